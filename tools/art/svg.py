@@ -40,7 +40,7 @@ CHARACTERS = {
     "8": "M0-1C-6.5-1-6.5-9 0-9S6.5-1 0-1C-7.8-1-7.8 9 0 9S7.8-1 0-1",
     "9": "M-2.5 9Q5.6 4 5.6-3.5A5.6 5.6 0 0 0-5.6-3.5A5.6 5.6 0 0 0 5.6-3.5",
     "1": "M-4-5.5L1.5-9V9",
-    "10": "M-8-7.5L-6-9V9M-.5-4.5A4.2 4.5 0 0 1 7.9-4.5V4.5A4.2 4.5 0 0 1-.5 4.5Z",
+    "10": "M-7.8-7.5L-6-9V9M-.7-4.5A4 4.5 0 0 1 7.3-4.5V4.5A4 4.5 0 0 1-.7 4.5Z",
     "A": "M-6.5 9L0-9L6.5 9M-4.2 4H4.2",
     "D": "M-5.5-9H-1C10-9 10 9-1 9H-5.5Z",
     "J": "M4-9V4C4 10.5-5 10.5-5.2 4.5",
@@ -147,6 +147,11 @@ def radial(name, radius, *stops):
     stops = (tag("stop", offset=at, stop_color=c, stop_opacity=a) for at, c, a in stops)
     geometry = {"gradientUnits": "userSpaceOnUse", "cx": 0, "cy": 0, "r": radius}
     return tag("defs", tag("radialGradient", *stops, id=name, **geometry))
+
+
+# A picture that fills with GILT holds GILDING once.
+GILDING = linear("gilt", LIGHT_GOLD, "#FFD04F", DEEP_GOLD)
+GILT = "url(#gilt)"
 
 
 def write(file_name, data):
