@@ -60,7 +60,7 @@ CHARGES = {
     ),
     "sun": circle(0, 0, 15, CREAM) + around(12, path("M-4.5-19L0-33L4.5-19Z", LIGHT_GOLD)),
     "moon": filled("M2-29A29 29 0 1 0 28 12A24 24 0 0 1 2-29Z")
-    + place(path(star(5, 11, 5), LIGHT_GOLD), x=15, y=-9),
+    + place(path(star(4, 11, 3), LIGHT_GOLD), x=15, y=-9),
     "gem": filled("M-18-22H18L31-6L0 30L-31-6Z")
     + line("M-29-6H29M0 27L-11-6L0-21L11-6Z", "#C9A35A", 1.8),
     "trophy": filled("M-17-27H17V-8Q16 7 4 10V19H14V28H-14V19H-4V10Q-16 7-17-8Z")
@@ -84,8 +84,10 @@ CHARGES = {
     + filled("M0-36L7-20H-7Z"),
     "pine": filled("M0-33L16-13H9L22 4H13L27 21H5V31H-5V21H-27L-13 4H-22L-9-13H-16Z"),
     "rocket": place(
-        filled("M0-36Q17-20 11 8L20 22L8 17H-8L-20 22L-11 8Q-17-20 0-36Z"
-               "M-5-11A5 5 0 0 0 5-11A5 5 0 0 0-5-11Z"),
+        filled(
+            "M0-36Q17-20 11 8L20 22L8 17H-8L-20 22L-11 8Q-17-20 0-36Z"
+            "M-5-11A5 5 0 0 0 5-11A5 5 0 0 0-5-11Z"
+        ),
         path("M-6 21H6L0 36Z", GOLD),
         turn=40,
     ),

@@ -2,7 +2,7 @@
 """Draws the 52 faces, the card backs and the suits."""
 
 from courts import FIGURES, court
-from svg import GOLD, INK, SUIT_COLOURS, SUITS, WHITE
+from svg import CREAM, GOLD, INK, SUIT_COLOURS, SUITS, WHITE
 from svg import around, box, character, circle, edge, group, line, mirrored, path, place
 from svg import polar, polygon, save, star, suit
 
@@ -11,7 +11,7 @@ RANKS = {1: "A", 11: "J", 12: "Q", 13: "K"}
 
 
 def columns(*rows):
-    return [(x, y) for y in rows for x in (-18.5, 18.5)]
+    return [(x, y) for y in rows for x in (-17.5, 17.5)]
 
 
 def middle(*rows):
@@ -37,8 +37,8 @@ def blank():
 
 def corner(letter, value):
     """The rank and suit. They fit the 23 units of a card that show in the fullest hand."""
-    rank = character(RANKS.get(value, str(value)), 18.5, SUIT_COLOURS[letter], x=-42.5, y=-59)
-    return rank + suit(letter, 18, x=-42.5, y=-35)
+    rank = character(RANKS.get(value, str(value)), 18.5, SUIT_COLOURS[letter], x=-43, y=-59)
+    return rank + suit(letter, 18, x=-43, y=-35)
 
 
 def ace_of_spades():
@@ -63,7 +63,7 @@ def centrepiece(letter, value):
         return court(letter, value)
     if value == 1:
         return ace_of_spades() if letter == "k" else suit(letter, 58)
-    size = 30 if value <= 3 else 25 if value <= 8 else 23
+    size = 30 if value <= 3 else 23 if value <= 8 else 21.5
     return "".join(suit(letter, size, x, y, turn=180 if y > 0 else 0) for x, y in PIPS[value])
 
 
@@ -134,7 +134,9 @@ def back(design):
 
 def main():
     for letter in SUITS:
-        save(f"Suits/{letter}", 112, 112, suit(letter, 104))
+        # The pale rim keeps the black suits visible on dark panels.
+        rim = line(SUITS[letter], CREAM, 7)
+        save(f"Suits/{letter}", 116, 116, rim, suit(letter, 100))
         for value in range(1, 14):
             save(f"Cards/{letter}-{value}", WIDTH, HEIGHT, face(letter, value))
     for design in range(len(BACKS)):

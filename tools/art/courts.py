@@ -63,7 +63,10 @@ def face(lips):
 
 
 def jack(livery):
-    hair = shape("M-12-52C-15-44-13-40-16-35Q-15-29-8-31H8Q15-29 16-35C13-40 15-44 12-52Z", livery.hair)
+    hair = shape(
+        "M-12-52C-15-44-13-40-16-35Q-15-29-8-31H8Q15-29 16-35C13-40 15-44 12-52Z",
+        livery.hair,
+    )
     collar = mirrored(shape("M0-20L5-27L13-24L8-15Z", WHITE))
     buttons = bead(0, -15, 1.4) + bead(0, -11, 1.4)
     cap = (
@@ -82,7 +85,10 @@ def jack(livery):
 
 
 def queen(livery):
-    hair = shape("M0-56C-22-56-14-38-21-29Q-24-20-12-20H12Q24-20 21-29C14-38 22-56 0-56Z", livery.hair)
+    hair = shape(
+        "M0-56C-22-56-14-38-21-29Q-24-20-12-20H12Q24-20 21-29C14-38 22-56 0-56Z",
+        livery.hair,
+    )
     neckline = shape("M-11-25Q-10-13 0-13T11-25Z", SKIN)
     pearls = mirrored(*(bead(x, y, 1.4, WHITE) for x, y in ((6.4, -22.5), (3.7, -19.6))))
     fringe = mirrored(shape("M0-52Q4-46 11-44.5L11.5-53Z", livery.hair), bead(11.5, -35, 1.6))
@@ -102,12 +108,18 @@ def queen(livery):
 
 
 def king(livery):
-    hair = shape("M-12-52C-17-44-14-38-18-32Q-18-25-9-27H9Q18-25 18-32C14-38 17-44 12-52Z", livery.hair)
+    hair = shape(
+        "M-12-52C-17-44-14-38-18-32Q-18-25-9-27H9Q18-25 18-32C14-38 17-44 12-52Z",
+        livery.hair,
+    )
     ermine = shape("M-9-28Q-22-27-28-19Q-15-9 0-12Q15-9 28-19Q22-27 9-28Z", WHITE) + mirrored(
         *(ellipse(x, y, 0.8, 1.6, INK) for x, y in ((10, -16), (15, -21.5), (20, -18)))
     )
     beard = (
-        shape("M-10.5-40Q-8-32 0-31.5Q8-32 10.5-40C13-28 6-20 0-16C-6-20-13-28-10.5-40Z", livery.hair)
+        shape(
+            "M-10.5-40Q-8-32 0-31.5Q8-32 10.5-40C13-28 6-20 0-16C-6-20-13-28-10.5-40Z",
+            livery.hair,
+        )
         + mirrored(shape("M0-36Q4-37 8.5-32.5Q3-32 0-34.3Z", livery.hair))
         + line("M-4-28L-2.5-23M0-28V-21M4-28L2.5-23", INK, 0.5)
     )

@@ -76,7 +76,11 @@ def chest():
         + "".join(place(coin(), x=x, y=y, scale=0.38, turn=x) for x, y in heap)
         + path("M-78 8H78L72 82H-72Z", "url(#wood)", **timber)
         + line("M-75 38H75M-73 58H73", "#4E260E", 2)
-        + mirrored(path("M46 10H63L60 82H44Z", GILT, **band), circle(54, 36, 2.5, BROWN), circle(53, 60, 2.5, BROWN))
+        + mirrored(
+            path("M46 10H63L60 82H44Z", GILT, **band),
+            circle(54, 36, 2.5, BROWN),
+            circle(53, 60, 2.5, BROWN),
+        )
         + place(box(166, 15, 5, GILT, **band), y=12)
         + place(box(154, 12, 4, GILT, **band), y=81)
         + path("M-17 10H17V38Q17 50 0 57Q-17 50-17 38Z", GILT, **band)
@@ -124,7 +128,7 @@ def logo():
     plate = "M-226-58H226L256 0L226 58H-226L-256 0Z"
     return (
         linear("plate", "#2A3A78", "#101735")
-        + place(fan(hand, 15, 190), y=-62, scale=1.15)
+        + place(fan(hand, 15, 190), y=-58, scale=1.15)
         + place(
             path(plate, "url(#plate)", **edge(GOLD, 5)),
             mirrored(suit("c", 22, x=228, fill=GOLD)),
