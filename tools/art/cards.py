@@ -3,7 +3,7 @@
 
 from courts import FIGURES, court
 from svg import CREAM, GOLD, INK, SUIT_COLOURS, SUITS, WHITE
-from svg import around, box, character, circle, edge, group, line, mirrored, path, place
+from svg import around, box, character, edge, group, line, mirrored, path, place
 from svg import polar, polygon, save, star, suit
 
 WIDTH, HEIGHT = 110, 152
