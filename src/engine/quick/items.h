@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+
+class QQuickItem;
+
+// What the engine asks of Qt Quick beyond its public interface.
+
+namespace zorvat::quick {
+
+/// The item's own `visible`, whatever its ancestors' is.
+bool ownVisible(const QQuickItem& item);
+/// The item's own `enabled`, whatever its ancestors' is.
+bool ownEnabled(const QQuickItem& item);
+/// Back to front.
+QList<QQuickItem*> childrenInPaintOrder(const QQuickItem& item);
+/// Stops the bindings and signal handlers of an item that is about to be deleted.
+void silence(QQuickItem& item);
+/// The frontmost item at or below `root` that would take a press at this point of the window.
+QQuickItem* pressTargetAt(QQuickItem& root, QPointF scenePoint);
+
+} // namespace zorvat::quick
