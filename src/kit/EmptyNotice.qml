@@ -1,0 +1,19 @@
+// Lays an EmptyState over a view; it costs nothing until the view is empty.
+import QtQuick
+
+Loader {
+    id: root
+
+    required property Flickable view
+    required property bool empty
+
+    parent: view
+    width: view.width
+    height: view.height
+    active: empty && view.emptyText !== ""
+
+    sourceComponent: EmptyState {
+        icon: root.view.emptyIcon
+        text: root.view.emptyText
+    }
+}

@@ -1,0 +1,4 @@
+// A picture from the assets, by name.
+import Zorvat.Engine
+
+PictureItem {}

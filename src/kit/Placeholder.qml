@@ -1,0 +1,16 @@
+// The hint inside an empty text field.
+import QtQuick
+
+Label {
+    required property Item field
+
+    x: field.leftPadding
+    y: field.topPadding
+    width: field.width - field.leftPadding - field.rightPadding
+    height: field.height - field.topPadding - field.bottomPadding
+    text: field.length === 0 && !field.preeditText ? field.placeholderText : ""
+    color: field.placeholderTextColor
+    horizontalAlignment: field.horizontalAlignment
+    verticalAlignment: field.verticalAlignment
+    font.weight: Font.Normal
+}

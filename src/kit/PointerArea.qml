@@ -1,0 +1,4 @@
+// Reports pointer entries, clicks and drags to the game code.
+import Zorvat.Engine
+
+PointerItem {}
