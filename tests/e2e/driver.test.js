@@ -1,0 +1,72 @@
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const test = require('node:test');
+
+const { Client } = require('./support/client');
+const { runToEnd } = require('./support/run');
+
+function answersTo(lines) {
+  const { status, stdout, stderr } = runToEnd('zorvat-drive', { input: lines.join('\n') });
+  assert.equal(status, 0, stderr);
+  return stdout.trimEnd().split('\n').map((line) => JSON.parse(line));
+}
+
+test('every line gets one answer, in order, and the end of the input quits', () => {
+  const script = [
+    ['{"do":"tap","x":5,"y":5,"count":2}'],
+    ['not json', /JSON object/],
+    ['{"do":"hover","x":5.5,"y":5}'],
+    ['', /JSON object/],
+    ['{"do":"drag","x":5,"y":5,"toX":90,"toY":90}'],
+    ['{"do":"dance"}', /unknown command "dance"/],
+    ['{"do":"type","text":"héllo"}'],
+    ['{"do":"tap","x":"5","y":5}', /"x"/],
+    ['{"do":"tap","x":5,"y":5,"count":0}', /"count"/],
+    ['{"do":"tap","x":1e30,"y":5}', /outside the window/],
+    ['{"do":"key","key":"back"}'],
+    ['{"do":"key","key":"any"}', /unknown key/],
+    ['{"do":"pause"}'],
+    [JSON.stringify({ do: 'push', data: { longerThanOneRead: 'x'.repeat(10_000) } })],
+    ['{"do":"push"}', /"data"/],
+    ['{"do":"shot","path":"nowhere/shot.png"}', /cannot write/],
+    ['{"do":"resume"}'],
+  ];
+  const answers = answersTo(script.map(([line]) => line));
+  assert.equal(answers.length, script.length);
+  script.forEach(([line, error], index) => {
+    assert.equal(answers[index].ok, !error, line);
+    if (error) assert.match(answers[index].error, error);
+  });
+});
+
+test('nothing is carried out after quit', () => {
+  assert.deepEqual(answersTo(['{"do":"quit"}', '{"do":"look"}']), [{ ok: true }]);
+});
+
+test('bad values of its own options end the start', () => {
+  for (const option of ['--speed=0', '--speed=fast', '--seed=-1', '--size=1280']) {
+    const { status, stderr } = runToEnd('zorvat-drive', { args: [option] });
+    assert.equal(status, 2, option);
+    assert.ok(stderr.includes(option.split('=')[0]), stderr);
+  }
+});
+
+test('the game draws at the chosen size while the driver waits for input', async (t) => {
+  const client = new Client(t, { size: '1000x750', speed: 4, seed: 7 });
+  await assert.rejects(client.waitFor({ text: /never shown/ }, 500), /never shown.*On screen:/);
+
+  const { objects, frameMs } = await client.send({ do: 'stats' });
+  assert.ok(objects > 0);
+  assert.ok(frameMs.length > 0 && frameMs.every((time) => time > 0));
+
+  const file = path.join(client.folder, 'shot.png');
+  await client.shot(file);
+  const png = fs.readFileSync(file);
+  assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [1000, 750]);
+
+  await client.quit();
+  assert.equal(fs.statSync(path.join(client.dataDir, 'settings.ini')).mode & 0o777, 0o600);
+});
