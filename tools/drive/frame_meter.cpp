@@ -10,7 +10,8 @@ FrameMeter::FrameMeter(QQuickWindow& window) {
     window.installEventFilter(this);
     connect(&window, &QQuickWindow::frameSwapped, this, [this] {
         if (const auto began = std::exchange(began_, std::nullopt))
-            times_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *began).count());
+            times_.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *began).count());
     });
 }
 

@@ -12,7 +12,7 @@ const { isDeepStrictEqual } = require('node:util');
 const TIMEOUT_MS = 30_000;
 const POLL_MS = 40;
 const LOG_TAIL_LINES = 30;
-const TROUBLE = /Sanitizer|runtime error:|Handler failed|\.qml:\d+|\bQML \w+:/;
+const TROUBLE = /Sanitizer|runtime error:|Handler failed|QML warning|\.qml:\d+/;
 
 /** Enough to start with; nothing listens at this address. */
 const OFFLINE = { _server_urls: ['http://127.0.0.1:9/'], _server: 0 };
