@@ -4,6 +4,7 @@
 #include <QPointF>
 
 class QQuickItem;
+class QQuickWindow;
 
 // What the engine asks of Qt Quick beyond its public interface.
 
@@ -17,6 +18,8 @@ bool ownEnabled(const QQuickItem& item);
 QList<QQuickItem*> childrenInPaintOrder(const QQuickItem& item);
 /// Stops the bindings and signal handlers of an item that is about to be deleted.
 void silence(QQuickItem& item);
+/// Runs the layouts that wait for the next frame.
+void polish(QQuickWindow& window);
 /// The frontmost item at or below `root` that would take a press at this point of the window.
 QQuickItem* pressTargetAt(QQuickItem& root, QPointF scenePoint);
 

@@ -4,7 +4,6 @@
 #include "engine/core/task.h"
 #include "engine/scene/node.h"
 
-#include <optional>
 #include <typeinfo>
 
 namespace zorvat {
@@ -25,6 +24,8 @@ public:
     void setEnabled(bool enabled);
 
     std::string className() const;
+    /// A screen or popup, as opposed to a row, a cell or a service.
+    virtual bool isScreen() const { return false; }
     std::weak_ptr<const void> life() const { return life_; }
 
 protected:
@@ -88,9 +89,9 @@ public:
         Factory factory;
     };
 
-    static Component& attach(const Node& node, const Factory& factory);
+    static void attach(const Node& node, const Factory& factory);
     /// Destroys the new node again when a field does not bind.
-    static Component& attachToNew(const Node& node, const Factory& factory);
+    static Ref<Component> attachToNew(const Node& node, const Factory& factory);
     /// Every view class of the program with each of its templates.
     static std::vector<Binding>& bindings();
     /// Binds the fields of a new instance and destroys it again, without running a hook.
@@ -104,6 +105,10 @@ public:
     static void refreshEnabled(Component& component);
     static void act(Component& component, std::string_view id) { component.onAction(id); }
     static void retire(Component& component);
+
+private:
+    static void awaken(const std::vector<Ref<Component>>& made);
+    static void runFrame(Component& component);
 };
 
 /// A component with a template of its own: `ui/<class name>.qml`. A class with other or several
@@ -130,6 +135,8 @@ template <class T, class Base>
 class Single : public Base {
 public:
     static inline Ref<T> Inst;
+
+    bool isScreen() const override { return std::is_same_v<Base, View<T>>; }
 
 private:
     void publish() final { Inst = static_cast<T*>(this); }
@@ -163,7 +170,7 @@ Ref<T> create(const Node& parent, std::string_view templateName = {}) {
         node = Node::create(templateName.empty() ? T::templates().front() : std::string(templateName), parent);
     else
         node = Node::createEmpty(parent);
-    return &static_cast<T&>(Components::attachToNew(node, [] { return std::make_unique<T>(); }));
+    return static_cast<T*>(Components::attachToNew(node, [] { return std::make_unique<T>(); }).get());
 }
 
 /// The component of this class on a node, if any.

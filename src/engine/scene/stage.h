@@ -73,7 +73,11 @@ public:
     static QQmlEngine& qml();
 
 private:
+    friend class Node;
     class Impl;
+
+    /// Throws when the template does not load.
+    static QQuickItem* instantiate(std::string_view templateName, QQuickItem* parent);
     static Impl& current();
     static inline Impl* current_ = nullptr;
 

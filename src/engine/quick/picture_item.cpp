@@ -1,0 +1,157 @@
+#include "engine/quick/picture_item.h"
+
+#include "engine/core/qt_text.h"
+#include "engine/scene/node_state.h"
+
+#include <QCache>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <fmt/format.h>
+
+namespace zorvat {
+
+namespace {
+
+constexpr int largestSide = 2048;
+constexpr qsizetype cacheBytes = 12 << 20;
+
+qreal pixelsPerUnit = 1;
+
+QImage masked(const QImage& image, const QPainterPath& shape) {
+    QImage result(image.size(), QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(shape, image);
+    return result;
+}
+
+QImage filled(const QImage& image, qreal fill) {
+    const QRectF bounds = image.rect();
+    QPainterPath sector(bounds.center());
+    sector.arcTo(bounds + QMarginsF(bounds.width(), bounds.height(), bounds.width(), bounds.height()), 90, -360 * fill);
+    return masked(image, sector);
+}
+
+QImage tinted(QImage image, QColor tint) {
+    const QRgb factor = qPremultiply(tint.rgba());
+    const unsigned red = qRed(factor), green = qGreen(factor), blue = qBlue(factor), alpha = qAlpha(factor);
+    auto* pixel = reinterpret_cast<QRgb*>(image.bits());
+    for (const QRgb* end = pixel + image.width() * image.height(); pixel != end; ++pixel) {
+        *pixel = (*pixel >> 24) * alpha / 255 << 24 | (*pixel >> 16 & 255) * red / 255 << 16 |
+                 (*pixel >> 8 & 255) * green / 255 << 8 | (*pixel & 255) * blue / 255;
+    }
+    return image;
+}
+
+QSizeF sizeOf(const Sprite& sprite) {
+    const Vec2 size = sprite.size();
+    return {size.x, size.y};
+}
+
+} // namespace
+
+PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &PictureItem::lookChanged, this, &QQuickItem::update);
+}
+
+QString PictureItem::source() const { return toQt(sprite_.path()); }
+
+void PictureItem::setSource(const QString& source) { setSprite(Sprite::named(source.toStdString())); }
+
+void PictureItem::setSprite(Sprite sprite) {
+    if (sprite == sprite_)
+        return;
+    sprite_ = std::move(sprite);
+    update();
+    Q_EMIT sourceChanged();
+}
+
+void PictureItem::setDensity(qreal density, QQuickItem& root) {
+    if (std::exchange(pixelsPerUnit, density) == density)
+        return;
+    for (QQuickItem* item : breadthFirst(&root)) {
+        if (qobject_cast<PictureItem*>(item))
+            item->update();
+    }
+}
+
+void PictureItem::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size())
+        update();
+}
+
+void PictureItem::itemChange(ItemChange change, const ItemChangeData& data) {
+    QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged && data.boolValue && skipped_)
+        update();
+}
+
+QRectF PictureItem::drawnRect() const {
+    if (fit_ != Contain)
+        return boundingRect();
+    QRectF rect({}, sizeOf(sprite_).scaled(size(), Qt::KeepAspectRatio));
+    rect.moveCenter(boundingRect().center());
+    return rect;
+}
+
+QImage PictureItem::shaped(QSize pixels) const {
+    static QCache<QString, QImage> cache(cacheBytes);
+    const qreal radius = round_ ? pixels.width() : radius_ * pixelsPerUnit;
+    const QString key =
+        toQt(fmt::format("{} {}x{} {} {}", sprite_.cacheKey(), pixels.width(), pixels.height(), fit_ == Cover, radius));
+    if (const QImage* cached = cache.object(key))
+        return *cached;
+
+    QImage image;
+    if (fit_ == Cover) {
+        // The bound keeps a sliver of a picture from growing without limit.
+        const QSize whole = sizeOf(sprite_).scaled(pixels, Qt::KeepAspectRatioByExpanding).toSize().boundedTo(pixels * 4);
+        const QSize excess = (whole - pixels) / 2;
+        image = sprite_.render(whole.width(), whole.height()).copy({{excess.width(), excess.height()}, pixels});
+    } else {
+        image = sprite_.render(pixels.width(), pixels.height());
+    }
+    if (radius > 0) {
+        QPainterPath shape;
+        if (round_)
+            shape.addEllipse(image.rect());
+        else
+            shape.addRoundedRect(image.rect(), radius, radius);
+        image = masked(image, shape);
+    }
+    cache.insert(key, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    // Qt also asks hidden items; a screen that is never shown should cost nothing.
+    skipped_ = !isVisible();
+    const bool hasPicture = !skipped_ && fill_ > 0 && !sizeOf(sprite_).isEmpty();
+    const QRectF rect = hasPicture ? drawnRect() : QRectF();
+    const QSize pixels = (rect.size() * pixelsPerUnit).toSize().boundedTo({largestSide, largestSide});
+    if (pixels.isEmpty()) {
+        delete old;
+        return nullptr;
+    }
+
+    QImage image = shaped(pixels);
+    if (tint_ != Qt::white)
+        image = tinted(std::move(image), tint_);
+    if (fill_ < 1)
+        image = filled(image, fill_);
+
+    auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
+    node->setOwnsTexture(true);
+    node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+    node->setFiltering(QSGTexture::Linear);
+    node->setSourceRect(image.rect());
+    node->setRect(rect);
+    return node;
+}
+
+} // namespace zorvat

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/media/sprite.h"
+
+#include <QColor>
+#include <QImage>
+#include <QQuickItem>
+
+namespace zorvat {
+
+/// Draws a sprite, rasterised at the size it has on screen. Tint, mask and fill are worked into
+/// the pixels, so they need no shader and look the same under the software renderer.
+class PictureItem : public QQuickItem {
+    Q_OBJECT
+    Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(QColor tint MEMBER tint_ NOTIFY lookChanged)
+    Q_PROPERTY(bool round MEMBER round_ NOTIFY lookChanged)
+    Q_PROPERTY(qreal radius MEMBER radius_ NOTIFY lookChanged)
+    Q_PROPERTY(qreal fill MEMBER fill_ NOTIFY lookChanged)
+    Q_PROPERTY(Fit fit MEMBER fit_ NOTIFY lookChanged)
+
+public:
+    enum Fit { Contain, Cover, Stretch };
+    Q_ENUM(Fit)
+
+    explicit PictureItem(QQuickItem* parent = nullptr);
+
+    QString source() const;
+    void setSource(const QString& source);
+    const Sprite& sprite() const { return sprite_; }
+    void setSprite(Sprite sprite);
+
+    /// Window pixels per canvas unit. Pictures below `root` are rasterised anew.
+    static void setDensity(qreal density, QQuickItem& root);
+
+Q_SIGNALS:
+    void sourceChanged();
+    void lookChanged();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+private:
+    QRectF drawnRect() const;
+    QImage shaped(QSize pixels) const;
+
+    Sprite sprite_;
+    QColor tint_ = Qt::white;
+    bool round_ = false;
+    qreal radius_ = 0;
+    qreal fill_ = 1;
+    Fit fit_ = Contain;
+    bool skipped_ = false;
+};
+
+} // namespace zorvat

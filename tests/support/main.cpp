@@ -1,0 +1,21 @@
+#include "engine/engine.h"
+
+#include <QGuiApplication>
+#include <QThreadPool>
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    // Tests draw offscreen, unless ZORVAT_PLATFORM names a real platform for a look at the window.
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("ZORVAT_PLATFORM", "offscreen").toUtf8());
+    if (!qEnvironmentVariableIsSet("ZORVAT_PLATFORM"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    zorvat::Log::setEcho(qEnvironmentVariableIsSet("ZORVAT_LOG"));
+
+    zorvat::Stage::prepareProcess();
+    const QGuiApplication application(argc, argv);
+    const int result = RUN_ALL_TESTS();
+    QThreadPool::globalInstance()->waitForDone();
+    return result;
+}
