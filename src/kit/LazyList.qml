@@ -29,6 +29,7 @@ GridView {
         // Shares the gaps out, so that both outer columns touch the list's edges.
         transform: Translate { x: root.spacing * (slot.index % root.columns) / root.columns }
         Component.onCompleted: Engine.fillSlot(root, slot, index)
+        Component.onDestruction: Engine.clearSlot(this)
     }
 
     ScrollThumb { view: root }

@@ -11,6 +11,7 @@
 #include "engine/scene/node_state.h"
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -47,6 +48,8 @@ DateTime systemDate() { return std::chrono::floor<DateTime::duration>(std::chron
 class Stage::Impl final : public QObject {
 public:
     explicit Impl(const Options& options) : speed_(options.speed) {
+        // Otherwise a monochrome fallback font wins the emoji.
+        QFont::insertSubstitution("Lato", "Noto Color Emoji");
         qml.setOutputWarningsToStandardError(false);
         connect(&qml, &QQmlEngine::warnings, this, [](const QList<QQmlError>& warnings) {
             for (const QQmlError& warning : warnings)

@@ -40,7 +40,7 @@ public:
 
 class Button : public Node {
 public:
-    static constexpr Kind kind{"Button", "QQuickAbstractButton", "action"};
+    static constexpr Kind kind{"Button", "QQuickItem", "action"};
     Button() = default;
     Button(Component* owner, std::string_view name) : Node(owner, name, kind) {}
 
@@ -52,7 +52,7 @@ public:
 
 class Toggle : public Node {
 public:
-    static constexpr Kind kind{"Toggle", "QQuickAbstractButton", "action"};
+    static constexpr Kind kind{"Toggle", "QQuickItem", "action"};
     Toggle() = default;
     Toggle(Component* owner, std::string_view name) : Node(owner, name, kind) {}
 

@@ -1,0 +1,117 @@
+#include "support/scene_test.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace zorvat {
+namespace {
+
+class NodeTest : public SceneTest {
+protected:
+    Node root = fromQml(R"(Item {
+        anchors.fill: parent
+        Item {
+            objectName: "box"; x: 740; y: 60; width: 200; height: 200
+            Rectangle { objectName: "card"; width: 20; height: 40; anchors.right: parent.right }
+        }
+    })");
+    Node box = root.find("box");
+    Node card = root.find("card");
+};
+
+TEST_F(NodeTest, PositionsAreBetweenCentresWithYUpAndAnglesCounterClockwise) {
+    EXPECT_THAT(box.position(), IsNear(Vec2{200, 200}));
+    EXPECT_THAT(card.position(), IsNear(Vec2{90, 80}));
+
+    card.setPosition({50, 0});
+    box.setRotation(90);
+    box.setScale({2, 1});
+    EXPECT_THAT(card.worldPosition(), IsNear(Vec2{200, 300}));
+    EXPECT_THAT(card.homePosition(), IsNear(Vec2{90, 80}));
+
+    card.setParent(Stage::layer(Layer::Popups));
+    EXPECT_THAT(card.position(), IsNear(Vec2{200, 300}));
+}
+
+TEST_F(NodeTest, TheCanvasFillsAnyWindowAndHoldsTheDesignSize) {
+    for (const auto& [window, canvas] : {std::pair{QSize(1024, 768), Vec2{1280, 960}}, {{2520, 1080}, {1680, 720}}}) {
+        Stage::window().resize(window);
+        EXPECT_TRUE(waitFor([&] { return distance(root.size(), canvas) < 0.01; }));
+    }
+}
+
+TEST_F(NodeTest, FadedOrShrunkIsInvisibleButStaysActive) {
+    box.setAlpha(0);
+    EXPECT_FALSE(card.visible());
+    EXPECT_TRUE(card.activeInHierarchy());
+
+    box.hide();
+    box.setAlpha(1);
+    EXPECT_FALSE(card.visible());
+    box.setScale({1, 0});
+    box.show();
+    EXPECT_FALSE(card.visible());
+    box.setScale(1);
+    EXPECT_TRUE(card.visible());
+}
+
+TEST_F(NodeTest, ATweenWaitsReadsItsStartLateAndEndsExactly) {
+    int ended = 0;
+    box.tween().moveX(100).scale(2).over(1s).delay(1s).ease(Ease::Linear).then([&] { ++ended; });
+    step(0.5s);
+    box.setX(0);
+    step(1s);
+    EXPECT_THAT(box.position(), IsNear(Vec2{50, 200}));
+    step(0.5s);
+    EXPECT_EQ(box.scale(), (Vec2{2, 2}));
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(NodeTest, ANewerTweenTakesOverOnlyWhatItChanges) {
+    bool movedOn = false;
+    box.tween().scale(0.5).over(2s);
+    box.tween().moveWorld({0, 0}).over(2s).then([&] { movedOn = true; });
+    box.tween().scaleX(-1).move({10, 10}).over(0.2s).delay(0.1s);
+    step(3s);
+    EXPECT_EQ(box.scale(), (Vec2{-1, 0.5}));
+    EXPECT_THAT(box.position(), IsNear(Vec2{10, 10}));
+    EXPECT_FALSE(movedOn);
+}
+
+TEST_F(NodeTest, PathsPassThroughTheirPointsAndTurnsTakeTheShortWay) {
+    card.setRotation(270);
+    card.tween().moveAlong({{0, 0}, {100, 50}, {0, 100}}).rotate(0).over(1s).ease(Ease::Linear);
+    step(0.5s);
+    EXPECT_THAT(card.worldPosition(), IsNear(Vec2{100, 50}));
+    EXPECT_NEAR(card.rotation(), -45, 0.01);
+    step(0.5s);
+    EXPECT_THAT(card.worldPosition(), IsNear(Vec2{0, 100}));
+}
+
+TEST_F(NodeTest, TemplateAnimationsFollowTheSteppedClock) {
+    const Node spinner = fromQml("Item { NumberAnimation on rotation { from: 0; to: -100; duration: 10000 } }");
+    step(5s);
+    EXPECT_NEAR(spinner.rotation(), 50, 1);
+}
+
+TEST_F(NodeTest, AStillWindowDrawsNoFrames) {
+    int frames = 0;
+    QObject counter;
+    QObject::connect(&Stage::window(), &QQuickWindow::afterRendering, &counter, [&] { ++frames; });
+    const auto framesDuring = [&](Seconds time) {
+        frames = 0;
+        for (Seconds left = time; left > 0s; left -= 0.1s) {
+            step(0.1s);
+            int polls = 0;
+            EXPECT_TRUE(waitFor([&] { return ++polls > 10; }));
+        }
+        return frames;
+    };
+
+    card.tween().scale(2).over(0.5s);
+    EXPECT_GT(framesDuring(1s), 0);
+    EXPECT_EQ(framesDuring(1s), 0);
+}
+
+} // namespace
+} // namespace zorvat

@@ -1,0 +1,150 @@
+#include "drive/probe.h"
+#include "support/screen_test.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTcpServer>
+
+namespace zorvat {
+namespace {
+
+using testing::ElementsAre;
+
+class WidgetTest : public ScreenTest {
+protected:
+    template <class Widget>
+    static Widget make(std::string_view type, std::string_view properties) {
+        const auto source = fmt::format("Item {{ {} {{ objectName: 'it'; {} }} }}", type, properties);
+        return fromQml(source).find<Widget>("it");
+    }
+};
+
+TEST_F(WidgetTest, OutsideTextIsShownLiterallyAndFetchesNothing) {
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    const std::string hostile = fmt::format("<img src=\"http://127.0.0.1:{}/a.png\"><b>{{}}&amp;", server.serverPort());
+    const auto label = make<Label>("Label", "");
+    const auto width = [&] { return label.item()->implicitWidth(); };
+
+    label.setText(hostile);
+    const double literalWidth = width();
+    label.setMarkup(Markup("<color=#FF000080>{}</color>", hostile));
+    EXPECT_NEAR(width(), literalWidth, 2);
+    EXPECT_EQ(label.text(), hostile);
+    label.setMarkup(Markup("<size=60>{}</size>", hostile));
+    EXPECT_GT(width(), literalWidth * 1.5);
+    label.setText(hostile);
+    EXPECT_EQ(width(), literalWidth);
+
+    int polls = 0;
+    EXPECT_TRUE(waitFor([&] { return ++polls > 200; }));
+    EXPECT_FALSE(server.hasPendingConnections());
+}
+
+TEST_F(WidgetTest, MarkupTranslatesItsOwnTagsOnly) {
+    const Markup markup("<color=#11223344><b>{}</b></color> 1<2\n<u>", 7);
+    EXPECT_EQ(markup.html(), "<font color=\"#44112233\"><b>7</b></font> 1&lt;2<br>&lt;u&gt;");
+    EXPECT_EQ(markup.plain(), "7 1<2\n<u>");
+}
+
+TEST_F(WidgetTest, APictureIsTintedMaskedAndFilledWithoutShaders) {
+    QImage white(8, 8, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    const auto picture = make<Picture>("Picture", "width: 100; height: 100; round: true");
+    picture.setSprite(Sprite::fromBytes(Sprite(white).png()));
+    picture.setTint({1, 0, 0, 1});
+    picture.setFill(0.5);
+
+    const QImage shot = Stage::window().grabWindow();
+    EXPECT_EQ(shot.pixelColor(75, 50), Qt::red);
+    EXPECT_EQ(shot.pixelColor(25, 50), Stage::window().color());
+    EXPECT_EQ(shot.pixelColor(97, 3), Stage::window().color());
+}
+
+TEST_F(WidgetTest, SpritesComeInNaturalOrderAndOnlyFromRasterBytes) {
+    const auto avatars = Sprite::folder("Avatars");
+    ASSERT_EQ(avatars.size(), 100);
+    EXPECT_EQ(avatars[2].name(), "2");
+    EXPECT_EQ(avatars[10].name(), "10");
+
+    EXPECT_FALSE(Sprite::fromBytes("no picture"));
+    EXPECT_FALSE(Sprite::fromBytes(Files::read(Files::assets() / "pictures/coin.svg").value()));
+    EXPECT_EQ(Sprite::fromBytes(Sprite::named("coin").scaled(30, 20).png()).size(), (Vec2{30, 20}));
+}
+
+TEST_F(WidgetTest, HandlersHearThePlayerButNotTheSetters) {
+    const Node form = fromQml(R"(Column {
+        spacing: 20
+        Toggle { objectName: "toggle" }
+        Slider { objectName: "slider"; width: 400 }
+        InputField { objectName: "field"; width: 400 }
+        Dropdown { objectName: "dropdown"; width: 400 }
+    })");
+    const auto toggle = form.find<Toggle>("toggle");
+    const auto slider = form.find<Slider>("slider");
+    const auto field = form.find<InputField>("field");
+    const auto dropdown = form.find<Dropdown>("dropdown");
+    std::vector<std::string> heard;
+    toggle.onChange([&](bool on) { heard.push_back(fmt::to_string(on)); });
+    slider.onChange([&](double value) { heard.push_back(fmt::to_string(value)); });
+    field.onChange([&] { heard.push_back(field.text()); });
+    dropdown.onChange([&](int) { heard.push_back(dropdown.text()); });
+
+    toggle.setOn(true);
+    slider.setRange(0, 4, 1);
+    slider.setValue(4);
+    field.setText("old");
+    field.setText("");
+    dropdown.setOptions({"one", "two", "three"});
+    dropdown.setIndex(9);
+    EXPECT_EQ(dropdown.text(), "three");
+
+    tap("toggle");
+    tap("slider");
+    typeInto("field", "é");
+    tap("dropdown");
+    step(1s);
+    tap("two");
+    EXPECT_THAT(heard, ElementsAre("false", "2", "é", "two"));
+}
+
+TEST_F(WidgetTest, APointerEntersOverlappingAreasWhetherPressedOrNot) {
+    const Node hand = fromQml(R"(Item {
+        PointerArea { objectName: "a"; width: 100; height: 100 }
+        PointerArea { objectName: "b"; x: 50; width: 100; height: 100 }
+    })");
+    std::vector<std::string> heard;
+    for (const std::string name : {"a", "b"}) {
+        const auto area = hand.find<PointerArea>(name);
+        area.onEnter([&heard, name] { heard.push_back("enter " + name); });
+        area.onClick([&heard, name] { heard.push_back("click " + name); });
+        area.onDragEnd([&heard, name] { heard.push_back("drag " + name); });
+    }
+    Probe::tap({75, 50});
+    Probe::drag({25, 50}, {125, 50});
+    Stage::setInputEnabled(false);
+    Probe::tap({25, 50});
+    EXPECT_THAT(heard, ElementsAre("enter b", "click b", "enter a", "enter b", "drag a"));
+}
+
+TEST_F(WidgetTest, ALazyListHoldsOnlyTheRowsInView) {
+    const auto list = make<LazyList>("LazyList", "width: 400; height: 300; rowHeight: 60");
+    std::map<int, Node> rows;
+    const auto existing = [&] { return std::ranges::count_if(rows, [](const auto& row) { return bool(row.second); }); };
+    list.setRows(1000, [&](const Node& slot, int index) { rows[index] = Node::create("ListRow", slot); });
+    step(0.1s);
+    EXPECT_TRUE(rows[0].visible());
+
+    list.item()->setProperty("contentY", 30'000);
+    step(0.1s);
+    EXPECT_FALSE(rows[0]);
+    EXPECT_GT(existing(), 3);
+    EXPECT_LT(existing(), 20);
+
+    list.clear();
+    step(0.1s);
+    EXPECT_EQ(existing(), 0);
+}
+
+} // namespace
+} // namespace zorvat
