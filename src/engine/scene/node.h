@@ -105,9 +105,9 @@ public:
     struct Kind {
         const char* name;
         const char* qtClass;
-        const char* property = nullptr;
+        const char* property;
     };
-    static constexpr Kind kind{"Node", "QQuickItem"};
+    static constexpr Kind kind{"Node", "QQuickItem", nullptr};
 
 protected:
     Node(Component* owner, std::string_view name, Kind wanted);
