@@ -72,7 +72,6 @@ public:
         inputShield->stackBefore(layers[static_cast<std::size_t>(Layer::Overlays)]);
         inputShield->setVisible(false);
         fitCanvas();
-        window.show();
 
         if (speed_ > 0) {
             frameTimer_.setTimerType(Qt::PreciseTimer);
@@ -216,6 +215,7 @@ Stage::Stage(const Options& options) {
     Clock::setDate(systemDate());
     impl_ = std::make_unique<Impl>(options);
     current_ = impl_.get();
+    impl_->window.show();
 }
 
 Stage::~Stage() {
