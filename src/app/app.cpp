@@ -17,8 +17,8 @@ namespace {
 
 constexpr int cannotStart = 2;
 
-void parse(QCommandLineParser& parser, const QStringList& arguments) {
-    if (!parser.parse(arguments))
+void parse(QCommandLineParser& parser) {
+    if (!parser.parse(QCoreApplication::arguments()))
         throw std::invalid_argument(parser.errorText().toStdString());
     if (!parser.positionalArguments().empty())
         throw std::invalid_argument("unexpected argument " + parser.positionalArguments().front().toStdString());
@@ -55,16 +55,20 @@ int App::run(int argc, char** argv) {
     Deployment deployment;
     std::unique_ptr<QCoreApplication> application;
     try {
-        // As much as can be is checked before the window system is needed.
-        parse(parser, QStringList(argv, argv + argc));
-        if (parser.isSet("help")) {
-            const QCoreApplication namesTheProgram(argc, argv);
-            fmt::print("{}", parser.helpText().toStdString());
-            return 0;
+        {
+            // Everything is checked before the window system is asked: it may be missing, or talkative.
+            const QCoreApplication windowless(argc, argv);
+            parse(parser);
+            if (parser.isSet("help")) {
+                fmt::print("{}", parser.helpText().toStdString());
+                return 0;
+            }
+            applyOptions(parser, stageOptions);
+            deployment = loadDeployment(parser);
+            Files::openData(dataFolder(parser));
         }
-        applyOptions(parser, stageOptions);
-        deployment = loadDeployment(parser);
         application = desktop::makeApplication(argc, argv);
+        // The settings were closed with the first application object.
         Files::openData(dataFolder(parser));
     } catch (const std::exception& failure) {
         Log::error("{}", failure.what());

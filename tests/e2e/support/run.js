@@ -17,8 +17,7 @@ function runToEnd(name, { deployment = {}, args = [], input = '' }) {
     fs.writeFileSync(path.join(cwd, 'deployment.json'), text);
     // Of an option that is given twice, the last counts.
     const all = ['--deployment', 'deployment.json', '--data-dir', 'data', ...args];
-    const env = { XDG_RUNTIME_DIR: cwd, ...environment };
-    return spawnSync(program(name), all, { cwd, env, input, encoding: 'utf8', timeout: 30_000 });
+    return spawnSync(program(name), all, { cwd, env: environment, input, encoding: 'utf8', timeout: 30_000 });
   } finally {
     fs.rmSync(cwd, { recursive: true });
   }
