@@ -1,10 +1,30 @@
 #include "engine/quick/items.h"
 
+#include <private/qqmlcontextdata_p.h>
 #include <private/qqmldata_p.h>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 
 namespace zorvat::quick {
+
+namespace {
+
+void silenceTree(QObject* object) {
+    if (QQmlData* data = QQmlData::get(object)) {
+        for (QQmlContextData* context : {data->context, data->outerContext}) {
+            if (context && context->contextObject() == object)
+                context->clearContextRecursively();
+        }
+        data->isQueuedForDeletion = true;
+    }
+    for (QObject* child : QObjectList(object->children()))
+        silenceTree(child);
+    // Anchors carry bindings of their own, but are no child of their item.
+    if (auto* item = qobject_cast<QQuickItem*>(object); item && QQuickItemPrivate::get(item)->_anchors)
+        silenceTree(QQuickItemPrivate::get(item)->_anchors);
+}
+
+} // namespace
 
 bool ownVisible(const QQuickItem& item) { return QQuickItemPrivate::get(&item)->explicitVisible; }
 
@@ -14,7 +34,9 @@ QList<QQuickItem*> childrenInPaintOrder(const QQuickItem& item) {
     return QQuickItemPrivate::get(&item)->paintOrderChildItems();
 }
 
-void silence(QQuickItem& item) { QQmlData::markAsDeleted(&item); }
+// Not QQmlData::markAsDeleted: called from a handler of the item, such as a close button's, it
+// leaves that handler marked as running, and Qt aborts at the deletion.
+void silence(QQuickItem& item) { silenceTree(&item); }
 
 void polish(QQuickWindow& window) { QQuickWindowPrivate::get(&window)->polishItems(); }
 
