@@ -42,6 +42,7 @@ endfunction()
 function(zorvat_program name)
     add_executable(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE zorvat_engine zorvat_shell zorvat_game zorvat_templates)
+    add_dependencies(${name} zorvat-speaker)
 endfunction()
 
 set(ZORVAT_COMMON_HEADERS
