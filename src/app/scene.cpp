@@ -1,11 +1,13 @@
 #include "app/scene.h"
 
+#include "engine/debug/log_viewer.h"
 #include "engine/engine.h"
 
 namespace zorvat {
 
 void createScene(const Deployment& /*deployment*/) {
     Node::create("Splash", Stage::layer(Layer::Screens));
+    create<LogViewer>(Stage::layer(Layer::Debug))->node().hide();
 }
 
 } // namespace zorvat

@@ -42,6 +42,8 @@ void Log::mask(std::string secret) {
 
 const std::deque<Log::Line>& Log::recent() { return lines; }
 
+void Log::clear() { lines.clear(); }
+
 void Log::setEcho(bool toStandardError) { echo = toStandardError; }
 
 void Log::reset() {

@@ -39,6 +39,8 @@ public:
     /// From now on this value is shown as `***` in every line.
     static void mask(std::string secret);
     static const std::deque<Line>& recent();
+    /// Forgets the recent lines.
+    static void clear();
     static void setEcho(bool toStandardError);
     /// Forgets the recent lines and the secrets.
     static void reset();
