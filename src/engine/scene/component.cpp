@@ -188,8 +188,10 @@ std::string Components::nameOf(const std::type_info& type) {
 std::vector<Component*> Components::on(const Node& node) {
     std::vector<Component*> found;
     if (const NodeState* state = node.state()) {
-        for (const auto& component : state->components)
-            found.push_back(component.get());
+        for (const auto& component : state->components) {
+            if (component->life_)
+                found.push_back(component.get());
+        }
     }
     return found;
 }
