@@ -18,7 +18,7 @@ FrameMeter::FrameMeter(QQuickWindow& window) {
 std::vector<double> FrameMeter::take() { return std::exchange(times_, {}); }
 
 bool FrameMeter::eventFilter(QObject* /*watched*/, QEvent* event) {
-    if (event->type() == QEvent::UpdateRequest)
+    if (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose)
         began_ = std::chrono::steady_clock::now();
     return false;
 }
