@@ -5,7 +5,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const test = require('node:test');
 
-const { Client } = require('./support/client');
+const { Client, OFFLINE } = require('./support/client');
 const { runToEnd } = require('./support/run');
 
 function answersTo(lines) {
@@ -56,7 +56,7 @@ test('bad values of its own options end the start', () => {
 
 test('the game draws at the chosen size while the driver waits for input', async (t) => {
   const client = new Client(t, { size: '1000x750', speed: 4, seed: 7 });
-  await assert.rejects(client.waitFor({ text: /never shown/ }, 500), /never shown.*On screen:/);
+  await assert.rejects(client.waitFor({ screen: /LogViewer/ }, 500), /LogViewer.*On screen:/);
 
   const { objects, frameMs } = await client.send({ do: 'stats' });
   assert.ok(objects > 0);
@@ -69,4 +69,16 @@ test('the game draws at the chosen size while the driver waits for input', async
 
   await client.quit();
   assert.equal(fs.statSync(path.join(client.dataDir, 'settings.ini')).mode & 0o777, 0o600);
+});
+
+test('real taps open and close the log on a scaled canvas', async (t) => {
+  // An unknown setting is logged by its name.
+  const client = new Client(t, { size: '1920x1080', deployment: { ...OFFLINE, isDebugLog: true, tokn: 1 } });
+  const tab = await client.tap('openLog');
+  assert.deepEqual([tab.screen, tab.action, tab.rect], ['LogViewer', 'open', [0, 504, 72, 72]]);
+
+  await client.waitFor({ cell: 'LogPanel', text: /Unknown deployment setting tokn/ });
+  await client.tap({ screen: 'LogViewer', action: 'close' });
+  await client.waitGone({ cell: 'LogPanel' });
+  await client.quit();
 });
