@@ -40,6 +40,11 @@ void silence(QQuickItem& item) { silenceTree(&item); }
 
 void polish(QQuickWindow& window) { QQuickWindowPrivate::get(&window)->polishItems(); }
 
+void freeUnusedTextures(QQuickWindow& window) {
+    window.releaseResources();
+    QQuickWindowPrivate::get(&window)->context->endSync();
+}
+
 QQuickItem* pressTargetAt(QQuickItem& root, QPointF scenePoint) {
     if (!root.isVisible() || !root.isEnabled())
         return nullptr;

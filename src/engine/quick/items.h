@@ -20,6 +20,8 @@ QList<QQuickItem*> childrenInPaintOrder(const QQuickItem& item);
 void silence(QQuickItem& item);
 /// Runs the layouts that wait for the next frame.
 void polish(QQuickWindow& window);
+/// Frees the textures of images that are gone, which the software renderer fails to do as it shuts down.
+void freeUnusedTextures(QQuickWindow& window);
 /// The frontmost item at or below `root` that would take a press at this point of the window.
 QQuickItem* pressTargetAt(QQuickItem& root, QPointF scenePoint);
 

@@ -227,6 +227,7 @@ Stage::~Stage() {
     canvas().destroy();
     freeDestroyed();
     PointerItem::untrack();
+    quick::freeUnusedTextures(impl_->window);
     impl_.reset();
     freeDestroyed();
     current_ = nullptr;
