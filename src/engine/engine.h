@@ -9,6 +9,7 @@
 #include "engine/core/storage.h"
 #include "engine/core/text.h"
 #include "engine/media/audio.h"
+#include "engine/scene/popup_motion.h"
 #include "engine/scene/stage.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"

@@ -88,6 +88,26 @@ TEST_F(NodeTest, PathsPassThroughTheirPointsAndTurnsTakeTheShortWay) {
     EXPECT_THAT(card.worldPosition(), IsNear(Vec2{0, 100}));
 }
 
+TEST_F(NodeTest, APopupClosesOnceEvenWhileItIsStillOpening) {
+    const Node popup = fromQml("Popup {}");
+    const Node panel = popup.find("popup");
+    PopupMotion motion(popup.find("BlurBG"), panel, popup.find("closeBtn"));
+    int closings = 0;
+    motion.slideIn(Side::Right);
+    step(0.1s);
+    motion.slideOut(Side::Left, [&] { ++closings; });
+    step(0.3s);
+    motion.slideOut(Side::Left, [&] { ++closings; });
+    step(0.3s);
+    EXPECT_EQ(closings, 1);
+
+    motion.slideIn(Side::Top);
+    step(2s);
+    EXPECT_EQ(closings, 1);
+    EXPECT_THAT(panel.worldPosition(), IsNear(Vec2{}));
+    EXPECT_TRUE(popup.find("closeBtn").visible());
+}
+
 TEST_F(NodeTest, TemplateAnimationsFollowTheSteppedClock) {
     const Node spinner = fromQml("Item { NumberAnimation on rotation { from: 0; to: -100; duration: 10000 } }");
     step(5s);
