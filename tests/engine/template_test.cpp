@@ -15,7 +15,9 @@ TEST_F(TemplateTest, EveryTemplateLoadsCleanly) {
     for (const QString& file : files) {
         const std::string name = file.chopped(4).toStdString();
         SCOPED_TRACE(name);
-        if (name == "Theme")
+        // The theme, and pieces that cannot stand alone, are made by the templates that use them.
+        const std::string source = Files::read(":/Zorvat/" + file.toStdString()).value();
+        if (contains(source, "pragma Singleton") || contains(source, "\n    required property"))
             continue;
         // As a child in source text, because not every file describes an item.
         const Node holder = fromQml(fmt::format("Item {{ anchors.fill: parent; {} {{}} }}", name));

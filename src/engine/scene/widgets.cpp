@@ -204,6 +204,8 @@ void LazyList::setRows(int count, std::function<void(const Node&, int)> makeRow)
     put(*this, "model", 0);
     state()->makeRow = std::move(makeRow);
     put(*this, "model", count);
+    // A new model makes its first row the current one, which would be kept for good.
+    put(*this, "currentIndex", -1);
     invoke(*this, "forceLayout");
     downwards.setOffset(*this, offset);
 }
