@@ -5,7 +5,7 @@ Flickable {
     id: root
 
     // The positioner that holds the rows.
-    property Item content
+    required property Item content
     property string emptyText
     property string emptyIcon: "info"
 

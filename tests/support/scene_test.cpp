@@ -39,9 +39,11 @@ SceneTest::~SceneTest() {
 
 Node SceneTest::fromQml(std::string_view source) {
     QQmlComponent component(&Stage::qml());
-    component.setData(toQt(fmt::format("import QtQuick\nimport \"qrc:/Zorvat\"\n{}", source)).toUtf8(), QUrl("qrc:/Test.qml"));
+    component.setData(toQt(fmt::format("import QtQuick\nimport \"qrc:/Zorvat\"\n{}", source)).toUtf8(),
+                      QUrl("qrc:/Test.qml"));
     QQuickItem* layer = Stage::layer(Layer::Screens).item();
-    auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"parent", QVariant::fromValue(layer)}}));
+    auto* item =
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"parent", QVariant::fromValue(layer)}}));
     if (!item)
         throw std::logic_error(component.errorString().toStdString());
     Stage::settleLayout();

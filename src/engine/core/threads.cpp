@@ -9,7 +9,8 @@ namespace zorvat {
 
 void postToMain(std::function<void()> call) {
     if (QCoreApplication* application = QCoreApplication::instance())
-        QMetaObject::invokeMethod(application, [call = std::move(call)] { contain(call); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            application, [call = std::move(call)] { contain(call); }, Qt::QueuedConnection);
 }
 
 void runInBackground(std::function<void()> work) { QThreadPool::globalInstance()->start(std::move(work)); }

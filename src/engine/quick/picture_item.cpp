@@ -110,7 +110,8 @@ QImage PictureItem::shaped(QSize pixels) const {
     QImage image;
     if (fit_ == Cover) {
         // The bound keeps a sliver of a picture from growing without limit.
-        const QSize whole = sizeOf(sprite_).scaled(pixels, Qt::KeepAspectRatioByExpanding).toSize().boundedTo(pixels * 4);
+        const QSize whole =
+            sizeOf(sprite_).scaled(pixels, Qt::KeepAspectRatioByExpanding).toSize().boundedTo(pixels * 4);
         const QSize excess = (whole - pixels) / 2;
         image = sprite_.render(whole.width(), whole.height()).copy({{excess.width(), excess.height()}, pixels});
     } else {

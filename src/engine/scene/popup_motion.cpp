@@ -17,7 +17,10 @@ Tween timed(Tween tween, const PopupTiming& timing, Seconds usualTime, Ease usua
 }
 
 Tween fade(const Node& backdrop, double alpha, const PopupTiming& timing, Seconds usualTime) {
-    return backdrop.tween().fade(alpha).over(timing.fade.value_or(usualTime)).ease(timing.fadeEase.value_or(Ease::Linear));
+    return backdrop.tween()
+        .fade(alpha)
+        .over(timing.fade.value_or(usualTime))
+        .ease(timing.fadeEase.value_or(Ease::Linear));
 }
 
 void scaleCloseButton(const Node& button, double scale, const PopupTiming& timing) {

@@ -119,10 +119,10 @@ struct TweenJob {
 double eased(Ease ease, double progress) {
     using Curve = QEasingCurve;
     static const std::array<Curve, 20> curves{
-        Curve::Linear,     Curve::InQuad,    Curve::OutQuad,   Curve::InOutQuad,   Curve::InCubic,
-        Curve::OutCubic,   Curve::InOutCubic, Curve::InSine,   Curve::OutSine,     Curve::InOutSine,
-        Curve::InExpo,     Curve::OutExpo,   Curve::InOutExpo, Curve::InBack,      Curve::OutBack,
-        Curve::InOutBack,  Curve::InBounce,  Curve::OutBounce, Curve::InOutBounce, Curve::OutElastic};
+        Curve::Linear,    Curve::InQuad,     Curve::OutQuad,   Curve::InOutQuad,   Curve::InCubic,
+        Curve::OutCubic,  Curve::InOutCubic, Curve::InSine,    Curve::OutSine,     Curve::InOutSine,
+        Curve::InExpo,    Curve::OutExpo,    Curve::InOutExpo, Curve::InBack,      Curve::OutBack,
+        Curve::InOutBack, Curve::InBounce,   Curve::OutBounce, Curve::InOutBounce, Curve::OutElastic};
     return progress >= 1 ? 1 : curves.at(static_cast<std::size_t>(ease)).valueForProgress(progress);
 }
 
@@ -145,12 +145,14 @@ Tween::Tween(Owner& owner, Node node) : job_(std::make_shared<TweenJob>()) {
 Tween& Tween::move(Vec2 position) { return moveX(position.x).moveY(position.y); }
 
 Tween& Tween::moveX(double x) {
-    job_->tracks.push_back(numberTrack(X, x, [](const Node& node) { return node.position().x; }, std::mem_fn(&Node::setX)));
+    job_->tracks.push_back(numberTrack(
+        X, x, [](const Node& node) { return node.position().x; }, std::mem_fn(&Node::setX)));
     return *this;
 }
 
 Tween& Tween::moveY(double y) {
-    job_->tracks.push_back(numberTrack(Y, y, [](const Node& node) { return node.position().y; }, std::mem_fn(&Node::setY)));
+    job_->tracks.push_back(numberTrack(
+        Y, y, [](const Node& node) { return node.position().y; }, std::mem_fn(&Node::setY)));
     return *this;
 }
 
