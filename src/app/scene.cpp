@@ -1,13 +1,42 @@
 #include "app/scene.h"
 
+#include "device/desktop/services.h"
 #include "engine/debug/log_viewer.h"
-#include "engine/engine.h"
-#include "hub/deployment.h"
+#include "hub/gs.h"
+#include "lobby/alert/alert_ui.h"
+#include "login/login_ui.h"
+#include "login/network_pre_loader.h"
+#include "login/pre_loader.h"
+#include "net/http_client.h"
+#include "net/socket_handler.h"
+#include "net/socket_io_client.h"
+#include "platform/ads/ads_manager.h"
+#include "platform/ads/in_app_manager.h"
 
 namespace zorvat {
 
 void createScene(const Deployment& deployment) {
-    Node::create("Splash", Stage::layer(Layer::Screens));
+    desktop::createServices(deployment);
+    create<HttpClient>(Stage::layer(Layer::Screens));
+    create<SocketIoClient>(Stage::layer(Layer::Screens));
+    createGame(deployment);
+}
+
+void createGame(const Deployment& deployment) {
+    const Node screens = Stage::layer(Layer::Screens);
+    attach<GS>(Node::createEmpty(screens), deployment);
+    create<InAppManager>(screens);
+    create<AdsManager>(screens);
+    create<SocketHandler>(screens);
+
+    // Back to front from here on.
+    create<LoginUI>(screens);
+
+    const Node overlays = Stage::layer(Layer::Overlays);
+    create<NetworkPreLoader>(overlays);
+    create<AlertUI>(overlays);
+    create<PreLoader>(overlays);
+
     create<LogViewer>(Stage::layer(Layer::Debug))->node().setActive(deployment.isDebugLog);
 }
 

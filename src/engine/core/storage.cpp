@@ -55,6 +55,7 @@ std::optional<std::string> Files::read(const std::filesystem::path& file) {
 }
 
 bool Files::write(const std::filesystem::path& file, std::string_view bytes) {
+    QDir().mkpath(toQt(file.parent_path().string()));
     QSaveFile output(toQt(file.string()));
     if (output.open(QIODevice::WriteOnly) && output.write(bytes.data(), std::ssize(bytes)) >= 0 && output.commit())
         return true;

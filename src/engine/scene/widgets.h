@@ -11,7 +11,7 @@ namespace zorvat {
 
 class Label : public Node {
 public:
-    static constexpr Kind kind{"Label", "QQuickText"};
+    static constexpr Kind kind{"Label", "QQuickText", nullptr};
     Label() = default;
     Label(Component* owner, std::string_view name) : Node(owner, name, kind) {}
 
@@ -24,7 +24,7 @@ public:
 
 class Picture : public Node {
 public:
-    static constexpr Kind kind{"Picture", "zorvat::PictureItem"};
+    static constexpr Kind kind{"Picture", "zorvat::PictureItem", nullptr};
     Picture() = default;
     Picture(Component* owner, std::string_view name) : Node(owner, name, kind) {}
 
@@ -63,7 +63,7 @@ public:
 
 class Slider : public Node {
 public:
-    static constexpr Kind kind{"Slider", "QQuickSlider"};
+    static constexpr Kind kind{"Slider", "QQuickSlider", nullptr};
     Slider() = default;
     Slider(Component* owner, std::string_view name) : Node(owner, name, kind) {}
 
@@ -76,7 +76,7 @@ public:
 
 class Dropdown : public Node {
 public:
-    static constexpr Kind kind{"Dropdown", "QQuickComboBox"};
+    static constexpr Kind kind{"Dropdown", "QQuickComboBox", nullptr};
     Dropdown() = default;
     Dropdown(Component* owner, std::string_view name) : Node(owner, name, kind) {}
 
@@ -108,7 +108,7 @@ public:
 
 class ScrollView : public Node {
 public:
-    static constexpr Kind kind{"ScrollView", "QQuickFlickable"};
+    static constexpr Kind kind{"ScrollView", "QQuickFlickable", nullptr};
     ScrollView() = default;
     ScrollView(Component* owner, std::string_view name) : Node(owner, name, kind) {}
 
@@ -127,7 +127,7 @@ public:
 /// it is made and filled again whenever it scrolls back in.
 class LazyList : public Node {
 public:
-    static constexpr Kind kind{"LazyList", "QQuickGridView"};
+    static constexpr Kind kind{"LazyList", "QQuickGridView", nullptr};
     LazyList() = default;
     LazyList(Component* owner, std::string_view name) : Node(owner, name, kind) {}
 
@@ -164,7 +164,7 @@ public:
 /// Raw pointer input, the same for a mouse and a finger.
 class PointerArea : public Node {
 public:
-    static constexpr Kind kind{"PointerArea", "zorvat::PointerItem"};
+    static constexpr Kind kind{"PointerArea", "zorvat::PointerItem", nullptr};
     PointerArea() = default;
     PointerArea(Component* owner, std::string_view name) : Node(owner, name, kind) {}
 

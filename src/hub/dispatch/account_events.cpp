@@ -1,0 +1,164 @@
+#include "device/device_info.h"
+#include "hub/dispatch/routes.h"
+#include "hub/gs.h"
+#include "hub/product.h"
+#include "lobby/alert/alert_ui.h"
+#include "login/login_ui.h"
+#include "login/network_pre_loader.h"
+#include "net/link.h"
+#include "platform/ads/in_app_manager.h"
+
+namespace zorvat {
+
+namespace {
+
+void readPlayer(PlayerDetail& me, const Json& data) {
+    me._id = checkSTRINGParseAndGetValue(data, "_id");
+    me.username = checkSTRINGParseAndGetValue(data, "userName");
+    me.email = checkSTRINGParseAndGetValue(data, "email");
+    me.chips = checkLONGParseAndGetValue(data, "chips");
+    me.profilePicUrl = checkSTRINGParseAndGetValue(data, "pp");
+    me.selectedDeckCard = checkINTParseAndGetValue(data, "selectedDeckCard", -1);
+    me.pendingFRequestCount = checkINTParseAndGetValue(data, "pendingFRequestCount");
+    me.collect2xBonusProb = checkINTParseAndGetValue(data, "collect2xBonusProb", 50);
+    me.facebook_id = checkSTRINGParseAndGetValue(data, "fid");
+    me.apple_id = checkSTRINGParseAndGetValue(data, "aid");
+    me.google_id = checkSTRINGParseAndGetValue(data, "gid");
+
+    if (data.contains("friends")) {
+        me.myFriends = textsOf(member(data, "friends"));
+        me.friendsCount = static_cast<int>(me.myFriends.size());
+    }
+}
+
+void readCardBacks(GS& gs, const Json& data) {
+    std::vector<DeckCards>& backs = gs._myDetail.deckCards;
+    if (data.contains("deckCards")) {
+        backs.clear();
+        for (const Json& entry : itemsOf(member(data, "deckCards"))) {
+            if (!entry.is_null())
+                backs.emplace_back(entry);
+        }
+    }
+    if (const DeckCards* chosen = entryAt(backs, gs._myDetail.selectedDeckCard))
+        gs.start(gs.DownloadDeckCard(chosen->img));
+}
+
+void readAdFlags(PlayerDetail& me, const Json& data) {
+    me.adsPanel = Adv::read(member(data, "adV")).value_or(me.adsPanel);
+    if (!data.contains("ad"))
+        return;
+    me.ad = checkBOOLParseAndGetValue(data, "ad", true);
+    me.iOnly = checkBOOLParseAndGetValue(data, "iOnly", true);
+    if (InAppManager::Inst->isAdsVisible() && !me.ad) {
+        Settings::set("ADS", "NO");
+        Settings::save();
+    }
+}
+
+void readProgress(GS& gs, const Json& data) {
+    gs.isNew = checkBOOLParseAndGetValue(data, "new");
+    gs.levelBonus = {.level = checkINTParseAndGetValue(data, "level"), .xp = checkINTParseAndGetValue(data, "xp")};
+    gs.collectTimerBonusIndex = checkINTParseAndGetValue(data, "collectTimerBonusIndex");
+    if (data.contains("bonus")) {
+        gs.isDailyBonus = true;
+        gs.setPendingBonus(member(data, "bonus"));
+    }
+
+    gs.PurchasedAvatarList.clear();
+    for (const Json& item : itemsOf(member(data, "avatars"))) {
+        if (const auto id = parseDigits(toText(item)))
+            gs.PurchasedAvatarList.push_back(*id);
+    }
+}
+
+void storeSession(GS& gs, std::string_view kind) {
+    const PlayerDetail& me = gs._myDetail;
+    if (kind == "fb") {
+        gs.session = GameSession::fb;
+        Settings::set("_un", me.username);
+        Settings::set("_email", me.email);
+        Settings::set("_fid", me.facebook_id);
+    } else if (kind == "gmail") {
+        gs.session = GameSession::gmail;
+        Settings::set("gid", me.google_id);
+        Settings::set("gun", me.username);
+        Settings::set("gemail", me.email);
+        Settings::set("gpp", me.profilePicUrl);
+    } else if (kind == "apple") {
+        gs.session = GameSession::apple;
+        Settings::set("apple_id", me.apple_id);
+        Settings::set("apple_un", me.username);
+        Settings::set("apple_email", me.email);
+    } else {
+        gs.session = GameSession::Guest;
+    }
+    Settings::set("session", static_cast<int>(gs.session));
+}
+
+void reportLogin(const std::string& playerId) {
+    const DeviceInfo& device = *DeviceInfo::Inst;
+    GS::CustomeEvents("GAME_LOGIN", {{"game-id", playerId},
+                                     {"game-version", Product::version},
+                                     {"game-os", device.operatingSystem()},
+                                     {"game-orvix-version", device.engineVersion()},
+                                     {"game-deviceModel", device.model()},
+                                     {"game-deviceName", device.name()},
+                                     {"game-deviceType", device.type()}});
+}
+
+void onLogin(const Message& message) {
+    GS& gs = *GS::Inst;
+    const Json& data = message.data;
+
+    LoginUI::Inst->splashUI.setScale(0);
+    gs.isSocketDisconnect = gs.onceTry = gs.isReloginCalled = false;
+    gs._tmpToken = checkSTRINGParseAndGetValue(message.whole, "token");
+    Log::mask(gs._tmpToken);
+
+    readPlayer(gs._myDetail, data);
+    readCardBacks(gs, data);
+    readAdFlags(gs._myDetail, data);
+    readProgress(gs, data);
+    storeSession(gs, checkSTRINGParseAndGetValue(data, "ult", "guest"));
+
+    if (const std::string tbid = checkSTRINGParseAndGetValue(data, "tbid"); !tbid.empty()) {
+        gs.isRejoin = true;
+        gs.request("RJT", {{"_id", gs._myDetail._id}, {"tbid", tbid}});
+    } else {
+        LoginUI::Inst->LoadSuccessDashboard();
+    }
+    reportLogin(gs._myDetail._id);
+}
+
+void onLoggedOut(const Message& message) {
+    AlertUI::Inst->InitAlert(checkSTRINGParseAndGetValue(message.whole, "message"));
+    GS::OpenScreenUI("LoginUI");
+    GS::Inst->start(NetworkPreLoader::Inst->TemporaryHideIcon());
+    Settings::remove("remember");
+    Settings::save();
+    Link::Inst->close();
+}
+
+void onMaintenanceChanged(const Message& message) {
+    GS& gs = *GS::Inst;
+    gs._config.updateMMConfig(message.data);
+    if (gs._config.MMSFLAG)
+        gs.startMaintananceTimer();
+    else
+        gs.stopMaintananceTimer();
+}
+
+constexpr Route routes[] = {
+    {"GAME_LOGIN", onLogin},
+    {"RJT", [](const Message&) { LoginUI::Inst->LoadSuccessDashboard(); }},
+    {"multiLogin", onLoggedOut},
+    {"userLogout", onLoggedOut},
+    {"MMOF", onMaintenanceChanged},
+};
+
+} // namespace
+
+Routes accountRoutes() { return routes; }
+
+} // namespace zorvat

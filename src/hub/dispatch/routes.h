@@ -1,0 +1,28 @@
+#pragma once
+
+#include "hub/json.h"
+
+#include <span>
+
+namespace zorvat {
+
+/// A server message that is no error.
+struct Message {
+    const Json& whole;
+    const Json& data;
+    /// Its "message", or "Nil" without one.
+    std::string text;
+};
+
+/// One row of the routing table.
+struct Route {
+    std::string_view event;
+    void (*handle)(const Message&);
+};
+
+using Routes = std::span<const Route>;
+
+// The families of events, one file each.
+Routes accountRoutes();
+
+} // namespace zorvat
