@@ -6,7 +6,13 @@ namespace zorvat {
 
 namespace {
 
-constexpr std::array builtInAvatarPrices{280, 300, 340, 350, 410, 480, 510, 510, 510, 560, 570, 600, 620, 680, 690, 710, 730, 750, 800, 880, 930, 930, 970, 1020, 1020, 1140, 1140, 1150, 1180, 1190, 1260, 1290, 1300, 1340, 1340, 1340, 1350, 1430, 1430, 1440, 1460, 1480, 1490, 1490, 1570, 1650, 1820, 1830, 1830, 1830, 1890, 1920, 1930, 1980, 2060, 2080, 2080, 2090, 2090, 2100, 2110, 2110, 2140, 2160, 2160, 2180, 2190, 2280, 2300, 2330, 2360, 2360, 2370, 2390, 2400, 2470, 2470, 2520, 2600, 2620, 2640, 2650, 2670, 2690, 2690, 2690, 2710, 2720, 2730, 2740, 2750, 2780, 2780, 2810, 2860, 2890, 2920, 2970, 2980, 2980};
+constexpr std::array builtInAvatarPrices{
+    280,  300,  340,  350,  410,  480,  510,  510,  510,  560,  570,  600,  620,  680,  690,  710,  730,
+    750,  800,  880,  930,  930,  970,  1020, 1020, 1140, 1140, 1150, 1180, 1190, 1260, 1290, 1300, 1340,
+    1340, 1340, 1350, 1430, 1430, 1440, 1460, 1480, 1490, 1490, 1570, 1650, 1820, 1830, 1830, 1830, 1890,
+    1920, 1930, 1980, 2060, 2080, 2080, 2090, 2090, 2100, 2110, 2110, 2140, 2160, 2160, 2180, 2190, 2280,
+    2300, 2330, 2360, 2360, 2370, 2390, 2400, 2470, 2470, 2520, 2600, 2620, 2640, 2650, 2670, 2690, 2690,
+    2690, 2710, 2720, 2730, 2740, 2750, 2780, 2780, 2810, 2860, 2890, 2920, 2970, 2980, 2980};
 constexpr int unlockedByAd = -1;
 constexpr int giftPriceStep = 100;
 constexpr std::array languageJsonList{"english.json", "panjabi.json", "haryani.json"};
@@ -18,7 +24,9 @@ Enum storedChoice(std::string_view key, Enum last) {
     return value >= 0 && value <= static_cast<int>(last) ? static_cast<Enum>(value) : Enum{};
 }
 
-AdsPriority networkOf(int code) { return code == 0 ? AdsPriority::Admob : code == 1 ? AdsPriority::Orvix : AdsPriority::Meta; }
+AdsPriority networkOf(int code) {
+    return code == 0 ? AdsPriority::Admob : code == 1 ? AdsPriority::Orvix : AdsPriority::Meta;
+}
 
 } // namespace
 
@@ -73,7 +81,8 @@ void GS::UpdateLanguage() {
 
 void GS::LoadAvatar() {
     for (int id = 0; const Sprite& picture : AvatarList) {
-        AvatarVoList.push_back({.id = id, .price = _AvatarPrices.at(static_cast<std::size_t>(id)), .ImgSprite = picture});
+        AvatarVoList.push_back(
+            {.id = id, .price = _AvatarPrices.at(static_cast<std::size_t>(id)), .ImgSprite = picture});
         ++id;
     }
     for (int id = 0; const Sprite& picture : AdAvatarList)

@@ -183,8 +183,8 @@ public:
     const std::vector<Sprite> playerProfileList = Sprite::folder("Robots");
     const std::vector<Sprite> GiftSprites = Sprite::folder("Gifts");
     const std::vector<Sprite> badgeSprites = Sprite::folder("Badges");
-    const std::vector<Sprite> TrumpSprites{Sprite::named("Suits/l"), Sprite::named("Suits/c"),
-                                           Sprite::named("Suits/f"), Sprite::named("Suits/k")};
+    const std::vector<Sprite> TrumpSprites{Sprite::named("Suits/l"), Sprite::named("Suits/c"), Sprite::named("Suits/f"),
+                                           Sprite::named("Suits/k")};
     const Sprite gameIcon = Sprite::named("icon");
     Sprite defaultDeckCard = Sprite::named("Backs/0");
     Sprite profilePic;

@@ -33,7 +33,8 @@ void GameTest::connect() {
 
 void GameTest::logIn(const Json& changes) {
     connect();
-    Json data = R"({'_id': 'me', 'userName': 'ada', 'chips': 5000, 'pp': '7', 'ult': 'guest', 'remainingTimeSec': 3600})"_j;
+    Json data =
+        R"({'_id': 'me', 'userName': 'ada', 'chips': 5000, 'pp': '7', 'ult': 'guest', 'remainingTimeSec': 3600})"_j;
     data.update(changes);
     receiveMessage({{"en", "GAME_LOGIN"}, {"status", "ok"}, {"token", "login-token"}, {"data", data}});
     step(1s);

@@ -1,6 +1,7 @@
 #include "support/scene_test.h"
 
 #include "engine/core/qt_text.h"
+#include "engine/scene/node_state.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -47,7 +48,9 @@ Node SceneTest::fromQml(std::string_view source) {
     if (!item)
         throw std::logic_error(component.errorString().toStdString());
     Stage::settleLayout();
-    return Node(item);
+    const Node node(item);
+    node.state()->isInstance = true;
+    return node;
 }
 
 bool SceneTest::waitFor(const std::function<bool()>& condition) {

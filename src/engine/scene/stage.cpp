@@ -32,6 +32,8 @@ constexpr Seconds steppedFrame = 16'667us;
 constexpr std::size_t layerCount = static_cast<std::size_t>(Layer::Debug) + 1;
 
 void logQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg)
+        Log::setEcho(true);
     const auto write = [type, text = message.toStdString()] {
         Log::write(type == QtDebugMsg || type == QtInfoMsg ? Log::Level::Info : Log::Level::Warning, "Qt: " + text);
     };

@@ -150,10 +150,8 @@ void onMaintenanceChanged(const Message& message) {
 }
 
 constexpr Route routes[] = {
-    {"GAME_LOGIN", onLogin},
-    {"RJT", [](const Message&) { LoginUI::Inst->LoadSuccessDashboard(); }},
-    {"multiLogin", onLoggedOut},
-    {"userLogout", onLoggedOut},
+    {"GAME_LOGIN", onLogin},        {"RJT", [](const Message&) { LoginUI::Inst->LoadSuccessDashboard(); }},
+    {"multiLogin", onLoggedOut},    {"userLogout", onLoggedOut},
     {"MMOF", onMaintenanceChanged},
 };
 
