@@ -1,0 +1,133 @@
+#include "login/login_ui.h"
+
+#include "device/device_info.h"
+#include "hub/gs.h"
+#include "hub/product.h"
+#include "lobby/alert/alert_ui.h"
+#include "login/pre_loader.h"
+#include "net/link.h"
+
+namespace zorvat {
+
+namespace {
+
+/// In effect no limit: a sign-in takes as long as the player needs.
+constexpr Seconds signInTimeout = 1000s;
+
+bool onLoginScreen() { return GS::Inst->currentState == UIState::Login; }
+
+/// `request` holds the keys that say who logs in; the rest is the same for every kind.
+void sendLogin(std::string_view kind, Json request) {
+    GS& gs = *GS::Inst;
+    const std::string deviceId = DeviceInfo::Inst->uniqueId();
+    const std::string pushToken = Settings::getString("firebase_token");
+    Log::mask(pushToken);
+
+    request.update({{"ult", kind},
+                    {"det", gs._deviceType},
+                    {"DeviceId", deviceId},
+                    {"SerialNumber", deviceId},
+                    {"av", Product::version},
+                    {"iv", Product::version},
+                    {"firebaseTokenId", pushToken}});
+
+    // Payloads of other types wait for the lobby.
+    if (gs.notificationData && checkSTRINGParseAndGetValue(*gs.notificationData, "type") == "PLAY_INVITATION")
+        request["notificationData"] = *std::exchange(gs.notificationData, std::nullopt);
+
+    gs.SocketHandler_OnSocketEmit("GAME_LOGIN", std::move(request));
+}
+
+} // namespace
+
+void LoginUI::onCreate() {
+    loginScreen.hide();
+    andoroidLoginOption.show();
+    iOSLoginOption.hide();
+
+    listen(GS::OnOpenUI, [this](const std::string& name) { OpenLoginUI(name); });
+    listen(Stage::onBackKey, [] {
+        if (onLoginScreen())
+            AlertUI::Inst->InitExitAlert();
+    });
+    // A login that was pressed while the link was down has been dropped, so no reply will come.
+    listen(Link::Inst->opened, [] {
+        if (onLoginScreen())
+            PreLoader::Inst->DisablePreloader();
+    });
+}
+
+void LoginUI::onStart() { GS::Inst->isFromSplash = true; }
+
+void LoginUI::OnUIBtnCLick(std::string_view id) {
+    playClick();
+    if (id == "guest") {
+        PreLoader::Inst->EnablePreloader(signInTimeout);
+        GuestLogin();
+    }
+}
+
+void LoginUI::GuestLogin() { sendLogin("guest", {{"un", "Guest"}, {"ue", "EN"}}); }
+
+void LoginUI::FacebookLogin() {
+    sendLogin("fb", {{"un", Settings::getString("_un")},
+                     {"ue", Settings::getString("_email")},
+                     {"fid", Settings::getString("_fid")}});
+}
+
+void LoginUI::GoogleLogin() {
+    sendLogin("gmail", {{"gid", Settings::getString("gid")},
+                        {"un", Settings::getString("gun")},
+                        {"ue", Settings::getString("gemail")},
+                        {"pp", Settings::getString("gpp")}});
+}
+
+void LoginUI::AppleLogin() {
+    sendLogin("apple", {{"aid", Settings::getString("apple_id")},
+                        {"un", Settings::getString("apple_un")},
+                        {"ue", Settings::getString("apple_email")}});
+}
+
+void LoginUI::LoginUser() {
+    PreLoader::Inst->EnablePreloader();
+    switch (GS::Inst->session) {
+    case GameSession::None:
+        return showLoginUI();
+    case GameSession::Guest:
+        return GuestLogin();
+    case GameSession::fb:
+        return FacebookLogin();
+    case GameSession::gmail:
+        return GoogleLogin();
+    case GameSession::apple:
+        return AppleLogin();
+    }
+}
+
+void LoginUI::showLoginUI() {
+    Log::info(">>>>>>> showLoginUI");
+    PreLoader::Inst->DisablePreloader();
+
+    GS& gs = *GS::Inst;
+    gs.notificationData.reset();
+    gs.session = GameSession::None;
+    Settings::set("session", static_cast<int>(gs.session));
+    Settings::save();
+    GS::OpenScreenUI("LoginUI");
+}
+
+void LoginUI::LoadSuccessDashboard() {
+    PreLoader::Inst->DisablePreloader();
+    GS::OpenScreenUI("Dashboard");
+}
+
+void LoginUI::OpenLoginUI(std::string_view name) {
+    const bool shown = name == "LoginUI";
+    if (shown) {
+        splashUI.setScale(0);
+        GS::Inst->currentState = UIState::Login;
+    }
+    loginScreen.setActive(shown);
+}
+
+} // namespace zorvat

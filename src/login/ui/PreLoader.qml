@@ -1,0 +1,30 @@
+import QtQuick
+
+Item {
+    anchors.fill: parent
+
+    InputShield {}
+
+    Rectangle { objectName: "background"; anchors.fill: parent; color: "black" }
+
+    // Below the centre, clear of the splash's logo.
+    Pill {
+        id: disc
+
+        objectName: "obj"
+        anchors { centerIn: parent; verticalCenterOffset: 140 }
+        width: 88
+        height: 88
+        color: Theme.night
+
+        Spinner { anchors.centerIn: parent }
+    }
+
+    Pill {
+        anchors { horizontalCenter: parent.horizontalCenter; top: disc.bottom; topMargin: 16 }
+        width: status.implicitWidth + 56
+        color: Theme.night
+
+        Label { id: status; objectName: "loadTxt"; anchors.centerIn: parent }
+    }
+}
