@@ -1,0 +1,33 @@
+#include "device/device_info.h"
+#include "hub/gs.h"
+#include "login/pre_loader.h"
+#include "net/cipher.h"
+#include "net/socket_handler.h"
+
+namespace zorvat {
+
+namespace {
+
+constexpr Seconds replyTimeout = 10s;
+
+} // namespace
+
+void GS::SocketHandler_OnSocketEmit(std::string_view eventName, Json data) const {
+    SocketHandler::Inst->SendData(
+        {{"en", eventName}, {"did", DeviceInfo::Inst->uniqueId()}, {"token", _tmpToken}, {"data", std::move(data)}});
+}
+
+void GS::request(std::string_view eventName, Json data) const {
+    PreLoader::Inst->ShowPreloader(replyTimeout);
+    SocketHandler_OnSocketEmit(eventName, std::move(data));
+}
+
+std::string GS::AESEncrypt(std::string_view plainText) const {
+    return encrypt(plainText, {deployment.EncKeyString, deployment.EncIvString});
+}
+
+std::string GS::AESDecrypt(std::string_view cipherText) const {
+    return decrypt(cipherText, {deployment.EncKeyString, deployment.EncIvString});
+}
+
+} // namespace zorvat
