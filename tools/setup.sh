@@ -44,14 +44,26 @@ install_packages() {
 prepare_machine() {
     if is_debian_12; then
         install_packages
-        return
+    else
+        require_programs "$@"
     fi
+    install_server_modules
+}
+
+require_programs() {
     local program missing=()
-    for program in cmake ninja clang++-19 npm "$@"; do
+    for program in cmake ninja clang++-19 npm flock setsid "$@"; do
         has "$program" || missing+=("$program")
     done
     has_recent_node || missing+=("node (18 or later)")
     ((${#missing[@]} == 0)) || fail "Missing: ${missing[*]}. tools/packages.txt has the full list, by Debian 12's names."
+}
+
+install_server_modules() {
+    local installed=server/node_modules/.package-lock.json
+    if [[ ! -e $installed || server/package-lock.json -nt $installed ]]; then
+        (cd server && npm ci --no-audit --no-fund)
+    fi
 }
 
 build_preset() {

@@ -1,0 +1,114 @@
+'use strict';
+
+const socketIo = require('socket.io');
+
+const { Refusal, contain, refusalFor } = require('./errors');
+const { isObject } = require('./input');
+const { randomText } = require('./keys');
+
+const LOGIN = 'GAME_LOGIN';
+const TOKEN_LENGTH = 48;
+
+/** The Socket.IO side: who is on which link, requests in, replies and pushes out. */
+class Gateway {
+  #server;
+  #handlers;
+  #io;
+  /** The link of each player who is online, by id. A link's `data` holds its player and token. */
+  #links = new Map();
+
+  constructor(server, http) {
+    this.#server = server;
+    this.#handlers = server.features.table('requests');
+    this.#io = new socketIo.Server(http, {
+      serveClient: false,
+      transports: ['websocket'],
+      // Only a web page names an origin.
+      allowRequest: (request, answer) => answer(null, !request.headers.origin),
+    });
+    this.#io.on('connection', (link) => {
+      link.on('hb', () => link.emit('hb', {}));
+      link.on('req', (payload) => this.#serve(link, payload));
+      link.on('disconnect', () => this.#logOut(link));
+    });
+  }
+
+  isOnline(playerId) {
+    return this.#links.has(playerId);
+  }
+
+  pushTo(playerId, en, data, extra) {
+    this.#send(this.#links.get(playerId), en, data, extra);
+  }
+
+  broadcast(en, data, extra) {
+    this.#send(this.#io, en, data, extra);
+  }
+
+  /** Drops a player's link as a failing network would. */
+  cut(playerId) {
+    this.#links.get(playerId)?.conn.close();
+  }
+
+  /** Makes the link the player's only one, and gives the token that its requests must carry. */
+  logIn(link, player) {
+    if (link.data.player === player) return link.data.token;
+    this.#logOut(link);
+    const earlier = this.#links.get(player._id);
+    if (earlier) {
+      this.#send(earlier, 'multiLogin', {}, { message: 'Your account was opened on another device.' });
+      this.#logOut(earlier);
+    }
+    link.data = { player, token: randomText(TOKEN_LENGTH) };
+    this.#links.set(player._id, link);
+    return link.data.token;
+  }
+
+  #logOut(link) {
+    const { player } = link.data;
+    if (!player) return;
+    link.data = {};
+    this.#links.delete(player._id);
+    contain(() => this.#server.features.call('onDisconnect', { server: this.#server, player }));
+  }
+
+  async #serve(link, payload) {
+    let en = '';
+    try {
+      const envelope = this.#open(payload);
+      en = envelope.en;
+      await this.#handlerFor(link, envelope)({
+        server: this.#server,
+        link,
+        player: link.data.player,
+        data: envelope.data,
+        reply: (data, extra) => this.#send(link, en, data, extra),
+        push: (event, data, extra) => this.#send(link, event, data, extra),
+      });
+    } catch (error) {
+      this.#send(link, en, {}, { status: 'error', message: refusalFor(error).message });
+    }
+  }
+
+  #open(payload) {
+    try {
+      const envelope = this.#server.codec.decodeRequest(payload);
+      if (typeof envelope.en === 'string' && isObject(envelope.data)) return envelope;
+    } catch {
+      // Refused below, like any other payload that is no envelope.
+    }
+    throw new Refusal('The request could not be read.');
+  }
+
+  #handlerFor(link, { en, token }) {
+    if (en !== LOGIN && !(link.data.player && token === link.data.token)) throw new Refusal('Please log in again.');
+    if (!this.#handlers.has(en)) throw new Refusal(`Unknown request "${en}".`);
+    return this.#handlers.get(en);
+  }
+
+  #send(target, en, data = {}, extra = {}) {
+    target?.emit('res', { data: this.#server.codec.encode({ en, status: 'success', message: '', data, ...extra }) });
+  }
+}
+
+module.exports = { Gateway };

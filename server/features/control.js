@@ -1,0 +1,29 @@
+'use strict';
+
+const { Refusal } = require('../core/errors');
+
+function runControl({ server, headers, data: { control, ...data } }) {
+  // A browser names the origin of every POST, so no web page gets to steer the server.
+  if (headers.origin !== undefined) throw new Refusal('Not for browsers.', 403);
+  const handler = server.features.table('controls').get(control);
+  if (!handler) throw new Refusal(`Unknown control "${control}".`, 404);
+  return handler({ server, data });
+}
+
+function onlineId(server, id) {
+  if (!server.gateway.isOnline(id)) throw new Refusal('This player is not online.', 404);
+  return id;
+}
+
+module.exports = {
+  routes: { 'POST /control/:control': runControl },
+  controls: {
+    online: ({ server }) => server.accounts.all().filter((player) => server.gateway.isOnline(player._id)),
+    robots: ({ server }) => server.accounts.robots(),
+    account: ({ server, data: { id, set } }) => Object.assign(server.accounts.get(id), set),
+    credit: ({ server, data: { id, amount } }) => server.accounts.credit(server.accounts.get(id), amount),
+    charge: ({ server, data: { id, amount } }) => server.accounts.charge(server.accounts.get(id), amount),
+    push: ({ server, data: { id, en, data, ...extra } }) => server.pushTo(onlineId(server, id), en, data, extra),
+    cut: ({ server, data: { id } }) => server.gateway.cut(onlineId(server, id)),
+  },
+};

@@ -1,0 +1,22 @@
+'use strict';
+
+const { parseOptions } = require('./core/options');
+const { Server } = require('./core/server');
+
+async function main() {
+  const server = new Server(parseOptions(process.argv.slice(2)));
+  await server.start();
+  for (const signal of ['SIGINT', 'SIGTERM']) {
+    process.on(signal, () => {
+      server.store.save();
+      process.exit();
+    });
+  }
+  // Whoever starts the server waits for this, the only line on standard output.
+  console.log(server.url);
+}
+
+main().catch((error) => {
+  console.error(error.message);
+  process.exit(2);
+});

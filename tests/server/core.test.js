@@ -1,0 +1,97 @@
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const test = require('node:test');
+
+const { fileIn } = require('../../server/core/web');
+const { Server } = require('../e2e/support/server');
+const { Peer } = require('./support/peer');
+
+test('each login kind has its own account, which outlasts a restart', async (t) => {
+  const server = await Server.start(t);
+  const logins = Object.entries({ guest: 'DeviceId', fb: 'fid', gmail: 'gid', apple: 'aid' })
+    .map(([ult, key]) => ({ ult, [key]: 'same', un: 'Zoë 🂡' }));
+  async function logInAll() {
+    const peer = await Peer.connect(t, server);
+    const players = [];
+    for (const login of logins) players.push(await peer.logIn(login));
+    return players;
+  }
+
+  const first = await logInAll();
+  assert.equal(new Set(first.map((player) => player._id)).size, logins.length);
+  assert.deepEqual([first[2].userName, first[2].ult, first[2].gid, first[2].new], ['Zoë 🂡', 'gmail', 'same', true]);
+  assert.equal((await server.control('online')).length, 1);
+
+  await server.restart();
+  assert.deepEqual(await logInAll(), first.map((player) => ({ ...player, new: false })));
+});
+
+test('a request needs the token of its link, which a second login takes away', async (t) => {
+  const server = await Server.start(t);
+  const refusalOf = async (peer) => (await peer.request('dance')).message;
+  const first = await Peer.guest(t, server);
+  assert.match(await refusalOf(first), /Unknown request/);
+
+  const second = await Peer.connect(t, server);
+  second.token = first.token;
+  assert.match(await refusalOf(second), /log in/);
+
+  await second.logIn({ ult: 'guest', DeviceId: 'device' });
+  await first.next('multiLogin');
+  assert.match(await refusalOf(first), /log in/);
+  second.token = first.token;
+  assert.match(await refusalOf(second), /log in/);
+});
+
+for (const encryption of [true, false]) {
+  test(`bad requests get errors and the link lives on, encryption ${encryption}`, async (t) => {
+    const server = await Server.start(t, { encryption });
+    const peer = await Peer.connect(t, server);
+    for (const payload of [null, 7, [], {}, { data: 'not Base64' }, { en: 'GAME_LOGIN', data: null }]) {
+      peer.socket.emit('req', payload);
+      assert.equal((await peer.next('')).status, 'error', JSON.stringify(payload));
+    }
+    for (const login of [{}, { ult: 'constructor' }, { ult: 'fb', fid: '' }, { ult: 'guest', DeviceId: {} }]) {
+      assert.equal((await peer.request('GAME_LOGIN', login)).status, 'error', JSON.stringify(login));
+    }
+    assert.ok((await peer.logIn({ ult: 'guest', DeviceId: 'device' }))._id);
+    assert.equal(server.log, '');
+  });
+}
+
+test('chips change only by amounts that can be paid, and the player is told', async (t) => {
+  const server = await Server.start(t);
+  const peer = await Peer.guest(t, server);
+  const { _id: id, chips } = peer.player;
+  await assert.rejects(server.control('charge', { id, amount: chips + 1 }), /sufficient/);
+  for (const amount of [-1, 0.5, '5']) await assert.rejects(server.control('credit', { id, amount }), /not valid/);
+  await server.control('charge', { id, amount: chips });
+  assert.deepEqual((await peer.next('UC')).data, { chips: 0 });
+});
+
+test('the seed decides the robots', async (t) => {
+  const [one, same, other] = await Promise.all([5, 5, 6].map(async (seed) => (await Server.start(t, { seed })).control('robots')));
+  assert.deepEqual(one, same);
+  assert.notDeepEqual(one, other);
+});
+
+test('card backs are served; other files and the controls are out of a browser\'s reach', async (t) => {
+  const server = await Server.start(t);
+  const { player } = await Peer.guest(t, server);
+  for (const { img } of player.deckCards) assert.equal((await fetch(server.url + img)).headers.get('content-type'), 'image/png');
+
+  assert.throws(() => fileIn(path.join(__dirname, 'support'), '../core.test.js'), /Not found/);
+  const crossSite = await fetch(`${server.url}control/online`, { method: 'POST', headers: { origin: 'http://site.example' } });
+  assert.equal(crossSite.status, 403);
+});
+
+test('a damaged store ends the start and is left as it is', async (t) => {
+  const server = new Server(t);
+  const file = path.join(server.dataDir, 'store.json');
+  fs.writeFileSync(file, '{"accounts": [');
+  await assert.rejects(server.start(), /store\.json is not JSON/);
+  assert.equal(fs.readFileSync(file, 'utf8'), '{"accounts": [');
+});
