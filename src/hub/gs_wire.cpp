@@ -6,19 +6,13 @@
 
 namespace zorvat {
 
-namespace {
-
-constexpr Seconds replyTimeout = 10s;
-
-} // namespace
-
 void GS::SocketHandler_OnSocketEmit(std::string_view eventName, Json data) const {
     SocketHandler::Inst->SendData(
         {{"en", eventName}, {"did", DeviceInfo::Inst->uniqueId()}, {"token", _tmpToken}, {"data", std::move(data)}});
 }
 
 void GS::request(std::string_view eventName, Json data) const {
-    PreLoader::Inst->ShowPreloader(replyTimeout);
+    PreLoader::Inst->EnablePreloader();
     SocketHandler_OnSocketEmit(eventName, std::move(data));
 }
 

@@ -201,13 +201,10 @@ Sequence SocketHandler::ReInitSocket() {
 void SocketHandler::ReLogin() {
     Log::info("==============>ReLogin");
     GS& gs = *GS::Inst;
-    if (gs.currentState != UIState::Login) {
-        LoginUI::Inst->LoginUser();
-        return;
-    }
-    gs.isSocketDisconnect = gs.onceTry = gs.isReloginCalled = false;
-    // A login pressed while the link was down was dropped, so no reply will take its overlay away.
-    PreLoader::Inst->DisablePreloader();
+    if (gs.currentState == UIState::Login)
+        gs.isSocketDisconnect = gs.onceTry = gs.isReloginCalled = false;
+    else
+        LoginUI::LoginUser();
 }
 
 void SocketHandler::SendData(const Json& envelope) {

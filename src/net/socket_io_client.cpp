@@ -23,7 +23,7 @@ void SocketIoClient::onCreate() {
 void SocketIoClient::connect() {
     if (socket_)
         return;
-    socket_ = new QWebSocket({}, QWebSocketProtocol::VersionLatest, &socketParent_);
+    socket_ = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, &socketParent_);
     socket_->setMaxAllowedIncomingFrameSize(largestMessage);
     socket_->setMaxAllowedIncomingMessageSize(largestMessage);
 
