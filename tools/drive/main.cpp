@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "device/address_opener.h"
 #include "drive/driver.h"
 #include "engine/core/clock.h"
 
@@ -36,6 +37,7 @@ class DrivenApp : public App {
     }
 
     int exec() override {
+        create<LoggingAddressOpener>(Stage::layer(Layer::Device));
         Driver driver;
         return App::exec();
     }
