@@ -20,7 +20,7 @@ bool onLoginScreen() { return GS::Inst->currentState == UIState::Login; }
 void sendLogin(std::string_view kind, Json request) {
     GS& gs = *GS::Inst;
     const std::string deviceId = DeviceInfo::Inst->uniqueId();
-    const std::string pushToken = Settings::getString("firebase_token");
+    const std::string pushToken = Settings::getString("firebase_token", "empty_token");
     Log::mask(pushToken);
 
     request.update({{"ult", kind},

@@ -1,0 +1,124 @@
+#include "login/maintenance_ui.h"
+#include "login/network_pre_loader.h"
+#include "support/game_test.h"
+
+namespace zorvat {
+namespace {
+
+class MaintenanceTest : public GameTest {
+protected:
+    MaintenanceTest() {
+        logIn();
+        listener.listen(MaintenanceUI::onNotice, [this](std::string_view text) { notice = text; });
+    }
+
+    static void announce(std::chrono::seconds start, std::chrono::seconds end) {
+        gs()._config.MMSD = Clock::date() + start;
+        gs()._config.MMED = Clock::date() + end;
+        gs().startMaintananceTimer();
+    }
+
+    Owner listener;
+    std::string notice;
+};
+
+TEST_F(MaintenanceTest, NoticeCountsDownUntilItIsReplacedOrCalledOff) {
+    announce(90min, 100min);
+    EXPECT_EQ(notice, "Game under maintanance after01:30:00");
+    step(1.5s);
+    EXPECT_EQ(notice, "Game under maintanance after01:29:59");
+
+    announce(26h, 27h);
+    step(0.8s);
+    EXPECT_EQ(notice, "Game under maintanance after02:00:00");
+
+    receive("MMOF", "{'MMSFLAG': false}"_j);
+    step(2s);
+    EXPECT_EQ(notice, "");
+}
+
+TEST_F(MaintenanceTest, WindowKeepsTheLinkClosedThenLogsInAgain) {
+    announce(2s, 20s);
+    step(2.5s);
+    EXPECT_FALSE(MaintenanceUI::Inst);
+
+    step(8s);
+    EXPECT_TRUE(sees("00:00:", "MaintenanceUI"));
+    step(9s);
+    EXPECT_FALSE(link->open);
+
+    step(10s);
+    EXPECT_FALSE(MaintenanceUI::Inst);
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(sent("GAME_LOGIN").size(), 1);
+}
+
+TEST_F(MaintenanceTest, WindowThatHasPassedEndsAfterASecond) {
+    announce(-2h, -1h);
+    step(0.9s);
+    EXPECT_TRUE(sees("00:00:00"));
+    step(0.2s);
+    EXPECT_FALSE(MaintenanceUI::Inst);
+}
+
+TEST_F(MaintenanceTest, StoppingAnOpenWindowLetsTheLinkReturn) {
+    announce(-1s, 1h);
+    ASSERT_FALSE(link->open);
+    gs().stopMaintananceTimer();
+    EXPECT_FALSE(MaintenanceUI::Inst);
+    step(2s);
+    EXPECT_TRUE(link->open);
+}
+
+using ConnectionTest = GameTest;
+
+TEST_F(ConnectionTest, OverlayFollowsTheLinkAndOffersToReconnect) {
+    connect();
+    link->serverUp = false;
+    link->close();
+    stepFrame();
+    EXPECT_TRUE(sees("Reconnecting"));
+    EXPECT_FALSE(canTap("guest"));
+
+    tap("network");
+    step(0.4s);
+    EXPECT_TRUE(canTap("reconnect"));
+    tap("close");
+
+    link->serverUp = true;
+    step(5s);
+    EXPECT_FALSE(sees("Reconnecting"));
+    EXPECT_TRUE(canTap("guest"));
+}
+
+TEST_F(ConnectionTest, IndicatorCanBeHiddenForFiveSeconds) {
+    connect();
+    gs().start(NetworkPreLoader::Inst->TemporaryHideIcon());
+    link->serverUp = false;
+    link->close();
+    step(4.9s);
+    EXPECT_FALSE(sees("Reconnecting"));
+    EXPECT_FALSE(canTap("guest"));
+    step(0.2s);
+    EXPECT_TRUE(sees("Reconnecting"));
+}
+
+TEST_F(ConnectionTest, ProbeAsksAgainSoonerAfterAFailure) {
+    deployment._internetCheckUrl = "http://probe.test/";
+    launch();
+    EXPECT_TRUE(gs().isReachable);
+
+    http->answer("probe.test", {.error = "timed out"});
+    EXPECT_FALSE(gs().isReachable);
+    step(1.1s);
+    http->answer("probe.test", {});
+    EXPECT_TRUE(gs().isReachable);
+
+    step(2.9s);
+    EXPECT_EQ(http->requestsTo("probe.test").size(), 2);
+    step(0.2s);
+    EXPECT_EQ(http->requestsTo("probe.test").size(), 3);
+}
+
+} // namespace
+} // namespace zorvat
