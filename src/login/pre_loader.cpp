@@ -9,9 +9,14 @@ namespace zorvat {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> loadindStr{
-    "Loading.",            "Loading..",            "Connecting to server.",    "Connecting to server..",
-    "Get active players.", "Get active players..", "Retriving active tables.", "Retriving active tables.."};
+constexpr std::array<std::string_view, 8> loadindStr{"Loading.",
+                                                     "Loading..",
+                                                     "Connecting to server.",
+                                                     "Connecting to server..",
+                                                     "Get active players.",
+                                                     "Get active players..",
+                                                     "Retriving active tables.",
+                                                     "Retriving active tables.."};
 constexpr Seconds textPeriod = 0.5s;
 
 /// A reply that comes sooner than this never dims the screen.

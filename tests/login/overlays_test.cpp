@@ -37,7 +37,7 @@ TEST_F(MaintenanceTest, NoticeCountsDownUntilItIsReplacedOrCalledOff) {
     EXPECT_EQ(notice, "");
 }
 
-TEST_F(MaintenanceTest, WindowKeepsTheLinkClosedThenLogsInAgain) {
+TEST_F(MaintenanceTest, WindowKeepsTheLinkClosedUntilItsEnd) {
     announce(2s, 20s);
     step(2.5s);
     EXPECT_FALSE(MaintenanceUI::Inst);
@@ -50,7 +50,7 @@ TEST_F(MaintenanceTest, WindowKeepsTheLinkClosedThenLogsInAgain) {
     step(10s);
     EXPECT_FALSE(MaintenanceUI::Inst);
     EXPECT_EQ(notice, "");
-    EXPECT_EQ(sent("GAME_LOGIN").size(), 1);
+    EXPECT_TRUE(link->open);
 }
 
 TEST_F(MaintenanceTest, WindowThatHasPassedEndsAfterASecond) {

@@ -64,7 +64,8 @@ class DotAnimationTest : public SceneTest {
 protected:
     std::string text() const { return dots->dotsText.text(); }
 
-    Ref<DotAnimation> dots = attach<DotAnimation>(fromQml(R"(Item { Label { objectName: "dotsText"; text: "Wait" } })"));
+    Ref<DotAnimation> dots =
+        attach<DotAnimation>(fromQml(R"(Item { Label { objectName: "dotsText"; text: "Wait" } })"));
 };
 
 TEST_F(DotAnimationTest, CyclesUntilDisabled) {

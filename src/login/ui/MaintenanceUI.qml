@@ -10,7 +10,7 @@ Item {
     Panel {
         anchors.centerIn: parent
         width: 620
-        height: 390
+        height: 380
 
         Medallion {
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
@@ -20,7 +20,7 @@ Item {
 
         Column {
             anchors { fill: parent; margins: 40; topMargin: 78 }
-            spacing: 16
+            spacing: 24
 
             Title { width: parent.width; text: "Under Maintenance" }
 

@@ -16,6 +16,7 @@ Item {
         width: 88
         height: 88
         color: Theme.night
+        border.color: Qt.alpha(Theme.gold, 0.5)
 
         Spinner { anchors.centerIn: parent }
     }
@@ -24,6 +25,7 @@ Item {
         anchors { horizontalCenter: parent.horizontalCenter; top: disc.bottom; topMargin: 16 }
         width: status.implicitWidth + 56
         color: Theme.night
+        border.color: Qt.alpha(Theme.gold, 0.5)
 
         Label { id: status; objectName: "loadTxt"; anchors.centerIn: parent }
     }

@@ -7,14 +7,16 @@ Item {
     Backdrop {}
 
     CardFan {
-        anchors { left: parent.left; bottom: parent.bottom; leftMargin: 50; bottomMargin: -30 }
+        anchors { left: parent.left; bottom: parent.bottom; leftMargin: 70; bottomMargin: -20 }
         rotation: 24
+        cardWidth: 124
         cards: ["k-10", "k-11", "k-12", "k-13", "k-1"]
     }
 
     CardFan {
-        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 50; bottomMargin: -30 }
+        anchors { right: parent.right; bottom: parent.bottom; rightMargin: 70; bottomMargin: -20 }
         rotation: -24
+        cardWidth: 124
         cards: ["l-10", "l-11", "l-12", "l-13", "l-1"]
     }
 }

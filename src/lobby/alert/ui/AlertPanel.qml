@@ -7,6 +7,7 @@ Panel {
     property alias title: heading.text
     property alias icon: medallion.icon
     property alias picture: medallion.picture
+    property alias closable: closeButton.visible
     default property alias buttons: row.data
     property alias body: inside.data
 
@@ -31,6 +32,13 @@ Panel {
         y: 58
         width: root.width
         height: 48
+    }
+
+    CloseButton {
+        id: closeButton
+
+        anchors { top: parent.top; right: parent.right; margins: -22 }
+        visible: false
     }
 
     Item {

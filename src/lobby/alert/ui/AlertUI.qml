@@ -79,7 +79,7 @@ Item {
             objectName: "getFreeChipsAlert"
             title: "Need More Chips?"
             picture: "chips"
-            body: CloseButton { x: parent.width + 6; y: -132 }
+            closable: true
 
             GameButton { text: "Store"; icon: "cart"; kind: "secondary"; action: "store" }
             GameButton { text: "Free Chips"; icon: "video"; action: "freechips" }
