@@ -45,9 +45,11 @@ class Gateway {
     this.#send(this.#io, en, data, extra);
   }
 
-  /** Drops a player's link as a failing network would. */
+  /** Drops an online player's link as a failing network would. */
   cut(playerId) {
-    this.#links.get(playerId)?.conn.close();
+    const link = this.#links.get(playerId);
+    link.conn.close();
+    this.#logOut(link);
   }
 
   /** Makes the link the player's only one, and gives the token that its requests must carry. */

@@ -26,6 +26,15 @@ async function expectLoggedInAgain(server, client, { _id }) {
   await expectAlertArrives(server, client, _id);
 }
 
+/** Quits the game and starts it again, so that the stored login is used. */
+async function startAgain(server, first) {
+  await first.quit();
+  await eventually(async () => (await server.control('online')).length === 0);
+  const client = Object.assign(server.client({ dataDir: first.dataDir }), { player: first.player });
+  await expectLoggedInAgain(server, client, first.player);
+  return client;
+}
+
 for (const encryption of [true, false]) {
   const scenario = (name, run) =>
     test(`${name}, encryption ${encryption ? 'on' : 'off'}`, async (t) => {
@@ -35,15 +44,12 @@ for (const encryption of [true, false]) {
     });
 
   scenario('a guest logs in, and the next start logs in by itself', async (server, first) => {
-    await first.quit();
-    await eventually(async () => (await server.control('online')).length === 0);
-
-    const next = server.client({ dataDir: first.dataDir });
-    await expectLoggedInAgain(server, next, first.player);
+    const next = await startAgain(server, first);
     await next.quit();
   });
 
-  scenario('the game logs in again after a restart of the server and after a cut link', async (server, client) => {
+  scenario('the game logs in again after a restart of the server and after a cut link', async (server, first) => {
+    const client = await startAgain(server, first);
     await server.stop();
     await client.waitFor(CONNECTION_LOST);
     await server.start();
@@ -64,7 +70,8 @@ for (const encryption of [true, false]) {
     await Promise.all([client.quit(), late.quit()]);
   });
 
-  scenario('the player is back after a maintenance window', async (server, client) => {
+  scenario('the player is back after a maintenance window', async (server, first) => {
+    const client = await startAgain(server, first);
     await server.control('maintenance', { startsIn: 1, lasts: 20 });
     await client.waitFor(MAINTENANCE);
     await client.waitGone(MAINTENANCE);
