@@ -21,9 +21,12 @@ const unsigned char* bytesOf(std::string_view text) { return reinterpret_cast<co
 const EVP_CIPHER* algorithmFor(const CipherKey& key) {
     if (key.iv.size() == blockSize) {
         switch (key.key.size()) {
-        case 16: return EVP_aes_128_cbc();
-        case 24: return EVP_aes_192_cbc();
-        case 32: return EVP_aes_256_cbc();
+        case 16:
+            return EVP_aes_128_cbc();
+        case 24:
+            return EVP_aes_192_cbc();
+        case 32:
+            return EVP_aes_256_cbc();
         }
     }
     throw std::invalid_argument("Key must have 16, 24 or 32 characters, and its vector 16");

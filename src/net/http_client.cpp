@@ -128,7 +128,9 @@ private:
         if (!reply_)
             return;
         reply_->disconnect(&receiver_);
-        // Deleting a reply ends its transfer. Later, since this may be running inside one of its signals.
+        if (reply_->isRunning())
+            reply_->abort();
+        // Later, since this may be running inside one of its signals.
         reply_->deleteLater();
         reply_.clear();
     }

@@ -47,12 +47,18 @@ Packet parseMessage(std::string_view body) {
         return {.type = Type::Ignored};
 
     switch (code) {
-    case '0': return {.type = Type::Connected};
-    case '1': return {.type = Type::Disconnect};
-    case '2': return parseEvent(body);
-    case '3': return {.type = Type::Ignored}; // an acknowledgement
-    case '4': return {.type = Type::ConnectError, .data = parseJson(body).value_or(Json())};
-    default: return {};
+    case '0':
+        return {.type = Type::Connected};
+    case '1':
+        return {.type = Type::Disconnect};
+    case '2':
+        return parseEvent(body);
+    case '3':
+        return {.type = Type::Ignored}; // an acknowledgement
+    case '4':
+        return {.type = Type::ConnectError, .data = parseJson(body).value_or(Json())};
+    default:
+        return {};
     }
 }
 
@@ -60,14 +66,20 @@ Packet parseMessage(std::string_view body) {
 
 Packet parsePacket(std::string_view frame) {
     switch (takeCode(frame)) {
-    case '0': return parseOpen(frame);
-    case '1': return {.type = Type::Disconnect};
-    case '2': return {.type = Type::Ping};
-    case '4': return parseMessage(frame);
+    case '0':
+        return parseOpen(frame);
+    case '1':
+        return {.type = Type::Disconnect};
+    case '2':
+        return {.type = Type::Ping};
+    case '4':
+        return parseMessage(frame);
     case '3': // pong
     case '5': // upgrade
-    case '6': return {.type = Type::Ignored};
-    default: return {};
+    case '6':
+        return {.type = Type::Ignored};
+    default:
+        return {};
     }
 }
 

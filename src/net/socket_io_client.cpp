@@ -27,9 +27,10 @@ void SocketIoClient::connect() {
     socket_->setMaxAllowedIncomingFrameSize(largestMessage);
     socket_->setMaxAllowedIncomingMessageSize(largestMessage);
 
-    const auto onEnd = [this] { lose(socket_->errorString().toStdString()); };
-    QObject::connect(socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &socketParent_, onEnd);
-    QObject::connect(socket_, &QWebSocket::disconnected, &socketParent_, onEnd);
+    QObject::connect(socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &socketParent_,
+                     [this] { lose(socket_->errorString().toStdString()); });
+    QObject::connect(socket_, &QWebSocket::disconnected, &socketParent_,
+                     [this] { lose(fmt::format("closed with code {}", static_cast<int>(socket_->closeCode()))); });
     QObject::connect(socket_, &QWebSocket::textMessageReceived, &socketParent_,
                      [this](const QString& frame) { handleFrame(frame.toStdString()); });
 
@@ -38,10 +39,13 @@ void SocketIoClient::connect() {
 }
 
 void SocketIoClient::close() {
-    const bool wasOpen = open_;
+    QWebSocket* const leaving = open_ ? socket_ : nullptr;
     release();
-    if (wasOpen)
-        closed();
+    if (!leaving)
+        return;
+    leaving->sendTextMessage(toQt(disconnectFrame));
+    leaving->close();
+    closed();
 }
 
 void SocketIoClient::emitEvent(std::string_view name, const Json& data) {
@@ -63,19 +67,28 @@ void SocketIoClient::handleFrame(const std::string& frame) {
         watchdog_.start(packet.patience);
         send(connectFrame);
         break;
-    case Packet::Type::Ping: send(pongFrame); break;
+    case Packet::Type::Ping:
+        send(pongFrame);
+        break;
     case Packet::Type::Connected:
         if (!std::exchange(open_, true))
             opened();
         break;
-    case Packet::Type::ConnectError: lose("refused with " + toText(packet.data)); break;
-    case Packet::Type::Disconnect: lose("the server ended the session"); break;
-    case Packet::Type::Event: received(packet.name, packet.data); break;
+    case Packet::Type::ConnectError:
+        lose("refused with " + toText(packet.data));
+        break;
+    case Packet::Type::Disconnect:
+        lose("the server ended the session");
+        break;
+    case Packet::Type::Event:
+        received(packet.name, packet.data);
+        break;
     case Packet::Type::Malformed:
         // Its text is left out, since it may hold a token.
         Log::error("[SocketIO] Skipped a malformed frame of {} bytes", frame.size());
         break;
-    case Packet::Type::Ignored: break;
+    case Packet::Type::Ignored:
+        break;
     }
 }
 
@@ -96,10 +109,7 @@ void SocketIoClient::release() {
         return;
     watchdog_.stop();
     socket_->disconnect(&socketParent_);
-    if (std::exchange(open_, false)) {
-        send(disconnectFrame);
-        socket_->close();
-    }
+    open_ = false;
     // Later, since this may be running inside one of its signals.
     std::exchange(socket_, nullptr)->deleteLater();
 }

@@ -28,10 +28,15 @@ protected:
 
     void receiveEncrypted(std::string_view text) { link->received("res", {{"data", gs().AESEncrypt(text)}}); }
 
+    void enterLobby() {
+        logIn();
+        gs().currentState = UIState::Dashboard;
+        forgetSent();
+    }
+
     /// Leaves the second login unanswered.
     void dropAndBeginRelogin() {
-        logIn();
-        forgetSent();
+        enterLobby();
         link->close();
         step(4.5s);
         ASSERT_EQ(sent("GAME_LOGIN").size(), 1u);
@@ -177,8 +182,7 @@ TEST_F(SocketHandlerTest, TheHeartbeatIsPlainAndMissesOnlyCount) {
 }
 
 TEST_F(SocketHandlerTest, OneLoopReconnectsAndLogsInAgain) {
-    logIn();
-    forgetSent();
+    enterLobby();
     gs().notificationData = Json::object();
     link->serverUp = false;
     link->close();

@@ -76,8 +76,12 @@ protected:
         awaitEvent("opened");
     }
 
-    void awaitFrame(std::string_view frame) { ASSERT_TRUE(waitFor([&] { return std::ranges::count(frames, frame); })); }
-    void awaitEvent(std::string_view event) { ASSERT_TRUE(waitFor([&] { return std::ranges::count(events, event); })); }
+    void awaitFrame(std::string_view frame) {
+        ASSERT_TRUE(waitFor([&] { return std::ranges::count(frames, frame); }));
+    }
+    void awaitEvent(std::string_view event) {
+        ASSERT_TRUE(waitFor([&] { return std::ranges::count(events, event); }));
+    }
 
     std::vector<std::string> events;
     std::vector<std::string> frames;
