@@ -13,6 +13,12 @@ namespace {
 constexpr std::chrono::milliseconds handshakeTimeout = 10s;
 constexpr quint64 largestMessage = 8 << 20;
 
+std::string causeOfEnd(const QWebSocket& socket) {
+    if (socket.closeCode() != QWebSocketProtocol::CloseCodeNormal)
+        return fmt::format("closed with code {}", static_cast<int>(socket.closeCode()));
+    return socket.errorString().toStdString();
+}
+
 } // namespace
 
 void SocketIoClient::onCreate() {
@@ -27,10 +33,9 @@ void SocketIoClient::connect() {
     socket_->setMaxAllowedIncomingFrameSize(largestMessage);
     socket_->setMaxAllowedIncomingMessageSize(largestMessage);
 
-    QObject::connect(socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &socketParent_,
-                     [this] { lose(socket_->errorString().toStdString()); });
-    QObject::connect(socket_, &QWebSocket::disconnected, &socketParent_,
-                     [this] { lose(fmt::format("closed with code {}", static_cast<int>(socket_->closeCode()))); });
+    const auto onEnd = [this] { lose(causeOfEnd(*socket_)); };
+    QObject::connect(socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &socketParent_, onEnd);
+    QObject::connect(socket_, &QWebSocket::disconnected, &socketParent_, onEnd);
     QObject::connect(socket_, &QWebSocket::textMessageReceived, &socketParent_,
                      [this](const QString& frame) { handleFrame(frame.toStdString()); });
 

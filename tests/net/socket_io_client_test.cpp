@@ -64,6 +64,7 @@ protected:
         client->connect();
         ASSERT_TRUE(waitFor([this] { return server.hasPendingConnections(); }));
         peer = server.nextPendingConnection();
+        peer->setParent(&server);
         QObject::connect(peer, &QWebSocket::textMessageReceived,
                          [this](const QString& frame) { frames.push_back(frame.toStdString()); });
         peer->sendTextMessage(QString(R"(0{"sid":"a","pingInterval":%1,"pingTimeout":%1})").arg(pingMs));
