@@ -6,9 +6,9 @@ const { once } = require('node:events');
 const http = require('node:http');
 const https = require('node:https');
 const { test } = require('node:test');
-const { setTimeout: sleep } = require('node:timers/promises');
 
 const { Client } = require('./support/client');
+const { eventually } = require('./support/server');
 
 const HOST = '127.0.0.1';
 
@@ -35,7 +35,7 @@ async function selfSignedServer(t) {
 
 async function expectRefusal(t, url, server, complaint) {
   const client = new Client(t, { deployment: { _server_urls: [url], _server: 0 } });
-  for (const deadline = Date.now() + 30_000; !complaint.test(client.log) && Date.now() < deadline; ) await sleep(50);
+  await eventually(() => complaint.test(client.log) || server.reached.length > 0);
   assert.match(client.log, complaint);
   assert.deepEqual(server.reached, []);
   await client.quit();
