@@ -1,0 +1,132 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "hub/img_loader.h"
+#include "hub/records.h"
+
+namespace zorvat {
+
+/// The lobby. It lives for the whole run, collapsed while another screen shows, and is the parent
+/// of most popups. Each group of operations has a file of its own, named beside it.
+class DashboardUI : public Screen<DashboardUI> {
+public:
+    // dashboard_ui.cpp
+    void OpenDashboardUI(std::string_view name);
+    /// Shows the player's name and chips afresh, wherever they appear.
+    void DashboardDataUI();
+    void ImageUpdate();
+    void UpdateFriendRequestNotification();
+    void EnableDisableCircleAnim(bool enable);
+    void LoadSuccessPlay();
+
+    // dashboard_ui_buttons.cpp
+    void OnDashboardBtnClick(std::string_view id);
+
+    // dashboard_ui_play.cpp
+    enum PlayMode { PlayNow, QuickPlay, TableList };
+    void OnPlaymodeClick(int mode);
+    void onPlayByDeck(int deck);
+    void OnPlayTable();
+    void OnClosePlayNowTable();
+
+    // dashboard_ui_bonus.cpp
+    void ShowMagicTimers();
+    /// True offers the timer bonus; false is the press that takes it.
+    void ShowHideCollectBonus(bool collectable);
+    void closeBonusZone();
+    /// The wait for the next free spin.
+    void StartCollectChipTimer(int sec);
+
+    // dashboard_ui_rewards.cpp. Start these on the lobby, so that they outlive the popup that earned them.
+    Sequence enableChatPack(std::string id);
+    Sequence enableEmojiPack(std::string id);
+    Sequence UnlockDeckCard(int index);
+    Sequence UpdateUserChips(int bonus);
+    Sequence UpdateUserProfile(Json request, AvatarVO avatar);
+    Sequence DoubleDayBonusCollect(std::int64_t bonus, std::string eventName);
+    void onFreeChipsComplete();
+
+    // dashboard_ui_coins.cpp
+    void PathAnimation(int coin, const std::vector<Vec2>& path) { CoinAnimations(coin, path); }
+    /// Counts the header up by `chips` as coins fly into it. The player's record is left to the server.
+    void CoinAnimations(int chips, const std::vector<Vec2>& path);
+    /// Counts the header from `chips` to `lastChips`.
+    void CoinAnimations(std::int64_t chips, std::int64_t lastChips);
+    /// A shower of chips, with its sound.
+    void burstChips();
+
+    Picture BG{this, "BG"};
+    Particles chipsBlast{this, "chipsBlast"};
+    Attached<IMGLoader> profilePic{this, "profilePic"};
+    /// Holds the table list.
+    Node playTableList{this, "playTableList"};
+    /// World points from the middle of the screen to the header's chips.
+    std::vector<Vec2> _bonuspath;
+    /// The store is to open when the chat packs arrive.
+    bool storeClicked = false;
+
+private:
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override { screenSwitch.cancel(); }
+    void onAction(std::string_view id) override;
+
+    void show();
+    void showChips(std::int64_t chips);
+    void requestStore();
+    void requestFreeSpin() const;
+
+    void OpenPlayNowScreen();
+    void OnStartOverDashboard();
+    void stowTableList();
+
+    void onCollectChip();
+    void ChangeStoreChipFade() { bonusBtn.setInteractable(false); }
+    void disabledAnimator() { clock.set("playing", false); }
+    void UpdateCollectTimer();
+    void showFreeSpinReady(bool ready);
+
+    void GenerateiTweePaths();
+    Tween countChips(std::int64_t from, std::int64_t to);
+    void CollectValueUpdate(double value);
+    Sequence CoinCollectAnimation(std::vector<Vec2> path) const;
+
+    Node Header{this, "Header"};
+    Node Body{this, "Body"};
+    Node Footer{this, "Footer"};
+    Label _userName{this, "_userName"};
+    Label _userChip{this, "_userChip"};
+    Label maintanaceTxt{this, "maintanaceTxt"};
+    Label friendRequestCountTxt{this, "friendRequestCountTxt"};
+    Node Deck2Option{this, "Deck2Option"};
+    Node teamTableOption{this, "teamTableOption"};
+    Node myTeamSeachOption{this, "myTeamSeachOption"};
+    Node ParticlesObj{this, "ParticlesObj"};
+    std::vector<Node> BGs = fields("BGs");
+    Task screenSwitch;
+    Task storeWait;
+
+    Node playTableObj{this, "playTableObj"};
+    Node playTableHeader{this, "playTableHeader"};
+    Label _userPlayTableChip{this, "_userPlayTableChip"};
+    Task tableListClosing;
+
+    Button bonusBtn{this, "bonusBtn"};
+    Label bonus_txt{this, "bonus_txt"};
+    Node glowObj{this, "glowObj"};
+    Node clock{this, "clock"};
+    /// The timer bonus is on offer and has not been pressed yet.
+    bool isopen = false;
+    Task bonusLock;
+
+    Label bonusText{this, "bonusText"};
+    Label freeSpinText{this, "freeSpinText"};
+    std::chrono::seconds CollectTimeSpan{};
+    Task freeSpinTick;
+
+    Node collectParent{this, "collectParent"};
+    std::vector<Node> _curvebonusRef = fields("_curvebonusRef");
+    Task chipCounter;
+};
+
+} // namespace zorvat

@@ -1,0 +1,73 @@
+#include "hub/gs.h"
+#include "lobby/dashboard_ui.h"
+
+namespace zorvat {
+
+namespace {
+
+/// As long as the busy overlay waits.
+constexpr Seconds storeTimeout = 10s;
+
+struct LobbyButton {
+    std::string_view id;
+    void (*press)(DashboardUI&);
+};
+
+/// Whether one of the buttons has this id.
+bool press(std::span<const LobbyButton> buttons, std::string_view id, DashboardUI& lobby) {
+    const auto button = std::ranges::find(buttons, id, &LobbyButton::id);
+    if (button == buttons.end())
+        return false;
+    button->press(lobby);
+    return true;
+}
+
+void shareGame() { GS::Inst->share(GS::Inst->deployment._shareTxt + " " + GS::Inst->getShareRateUrl()); }
+
+} // namespace
+
+void DashboardUI::onAction(std::string_view id) {
+    // These see to their own sound.
+    static constexpr LobbyButton buttons[] = {
+        {"playNow", [](DashboardUI& lobby) { lobby.OnPlaymodeClick(PlayNow); }},
+        {"quickPlay", [](DashboardUI& lobby) { lobby.OnPlaymodeClick(QuickPlay); }},
+        {"tableList", [](DashboardUI& lobby) { lobby.OnPlaymodeClick(TableList); }},
+        {"closeTableList", [](DashboardUI& lobby) { lobby.OnClosePlayNowTable(); }},
+        {"twoDecks", [](DashboardUI& lobby) { lobby.onPlayByDeck(2); }},
+        {"bonusZone", [](DashboardUI& lobby) { lobby.ShowHideCollectBonus(false); }},
+    };
+    if (!press(buttons, id, *this))
+        OnDashboardBtnClick(id);
+}
+
+void DashboardUI::OnDashboardBtnClick(std::string_view id) {
+    static constexpr LobbyButton buttons[] = {
+        {"bonus", [](DashboardUI& lobby) { lobby.requestFreeSpin(); }},
+        {"buddies", [](DashboardUI&) { GS::Inst->request("buddyList"); }},
+        {"leaderboard", [](DashboardUI&) { GS::Inst->request("top50Winners"); }},
+        {"moreGames", [](DashboardUI& lobby) { GS::Inst->OpenMoreGames(lobby.node()); }},
+        {"myTeam", [](DashboardUI&) { GS::Inst->request("getMyTeam"); }},
+        {"myTeamTables", [](DashboardUI&) { GS::Inst->request("getMyTeam", {{"myTeamTables", true}}); }},
+        {"profile", [](DashboardUI&) { GS::Inst->request("userProfile", {{"userId", GS::Inst->_myDetail._id}}); }},
+        {"share", [](DashboardUI&) { shareGame(); }},
+        {"store", [](DashboardUI& lobby) { lobby.requestStore(); }},
+        {"teamExplore", [](DashboardUI&) { GS::Inst->request("suggestedTeams"); }},
+    };
+    playClick();
+    press(buttons, id, *this);
+}
+
+void DashboardUI::requestStore() {
+    if (std::exchange(storeClicked, true))
+        return;
+    storeWait.cancel();
+    storeWait = after(storeTimeout, [this] { storeClicked = false; });
+    GS::Inst->request("buyChat");
+}
+
+void DashboardUI::requestFreeSpin() const {
+    if (freeSpinText.active())
+        GS::Inst->request("CollectTimerBonus");
+}
+
+} // namespace zorvat

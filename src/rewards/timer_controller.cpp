@@ -1,0 +1,82 @@
+#include "rewards/timer_controller.h"
+
+#include "hub/helpers.h"
+#include "lobby/dashboard_ui.h"
+
+#include <QDateTime>
+
+namespace zorvat {
+
+namespace {
+
+constexpr std::string_view launchDateKey = "LaunchDate";
+
+void refreshLobby() {
+    if (DashboardUI::Inst)
+        DashboardUI::Inst->ShowMagicTimers();
+}
+
+std::string countdownText(std::chrono::seconds left) {
+    const std::string clock = formatClock(left % 24h);
+    return left >= 1h ? clock : clock.substr(clock.find(':') + 1);
+}
+
+QDateTime localTime(DateTime date) { return QDateTime::fromMSecsSinceEpoch(date.time_since_epoch().count()); }
+
+DateTime midnightBefore(DateTime date) {
+    const QDate day = localTime(date).date();
+    return TimerController::FetchCustomDate(day.day(), day.month(), day.year());
+}
+
+} // namespace
+
+void TimerController::InitTimer(std::int64_t remainTimerSec) {
+    tick.cancel();
+    _time = remainTimerSec;
+    StartCollectChipTimer(remainTimerSec);
+}
+
+void TimerController::holdForCollection() {
+    // The last tick comes a second after the offer, and would make it again.
+    tick.cancel();
+    _time = 1;
+}
+
+void TimerController::StartCollectChipTimer(std::int64_t sec) {
+    if (sec < 0)
+        return refreshLobby();
+
+    CollectTimeSpan = std::chrono::seconds(sec);
+    tick = every(1s, [this] {
+        if (!isPaused)
+            UpdateCollectTimer();
+    });
+    UpdateCollectTimer();
+}
+
+void TimerController::UpdateCollectTimer() {
+    if (CollectTimeSpan > 0s)
+        CollectTimeSpan -= 1s;
+    else
+        tick.cancel();
+    _time = CollectTimeSpan.count();
+    CollectTimer = countdownText(CollectTimeSpan);
+    refreshLobby();
+}
+
+bool TimerController::IsResetDaily() {
+    const DateTime now = Clock::date();
+    const std::optional<DateTime> stored = parseDate(Settings::getString(launchDateKey));
+    // Rounded, since a day on which the clocks change is not 24 hours long.
+    const auto days = std::chrono::round<std::chrono::days>(midnightBefore(now) - midnightBefore(stored.value_or(now)));
+    _Days = static_cast<int>(days.count());
+    if (!stored || _Days > 0)
+        Settings::set(launchDateKey, localTime(now).toUTC().toString(Qt::ISODate).toStdString());
+    return _Days > 0;
+}
+
+DateTime TimerController::FetchCustomDate(int day, int month, int year) {
+    return DateTime(std::chrono::milliseconds(QDate(year, month, day).startOfDay().toMSecsSinceEpoch()));
+}
+
+} // namespace zorvat
