@@ -4,6 +4,7 @@
 #include "engine/debug/log_viewer.h"
 #include "hub/gs.h"
 #include "lobby/alert/alert_ui.h"
+#include "lobby/dashboard_ui.h"
 #include "login/login_ui.h"
 #include "login/network_pre_loader.h"
 #include "login/pre_loader.h"
@@ -12,6 +13,7 @@
 #include "net/socket_io_client.h"
 #include "platform/ads/ads_manager.h"
 #include "platform/ads/in_app_manager.h"
+#include "rewards/timer_controller.h"
 
 namespace zorvat {
 
@@ -28,8 +30,10 @@ void createGame(const Deployment& deployment) {
     create<InAppManager>(screens);
     create<AdsManager>(screens);
     create<SocketHandler>(screens);
+    create<TimerController>(screens);
 
     // Back to front from here on.
+    create<DashboardUI>(screens);
     create<LoginUI>(screens);
 
     const Node overlays = Stage::layer(Layer::Overlays);

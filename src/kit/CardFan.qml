@@ -5,6 +5,7 @@ Item {
     id: root
 
     property var cards: []
+    property string folder: "Cards"
     property real cardWidth: 150
     // Degrees between neighbours.
     property real spread: 13
@@ -37,7 +38,7 @@ Item {
                 antialiasing: true
             }
 
-            Picture { anchors.fill: parent; source: "Cards/" + card.modelData }
+            Picture { anchors.fill: parent; source: root.folder + "/" + card.modelData }
         }
     }
 }

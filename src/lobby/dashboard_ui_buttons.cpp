@@ -47,8 +47,14 @@ void DashboardUI::OnDashboardBtnClick(std::string_view id) {
         {"leaderboard", [](DashboardUI&) { GS::Inst->request("top50Winners"); }},
         {"moreGames", [](DashboardUI& lobby) { GS::Inst->OpenMoreGames(lobby.node()); }},
         {"myTeam", [](DashboardUI&) { GS::Inst->request("getMyTeam"); }},
-        {"myTeamTables", [](DashboardUI&) { GS::Inst->request("getMyTeam", {{"myTeamTables", true}}); }},
-        {"profile", [](DashboardUI&) { GS::Inst->request("userProfile", {{"userId", GS::Inst->_myDetail._id}}); }},
+        {"myTeamTables",
+         [](DashboardUI&) {
+             GS::Inst->request("getMyTeam", {{"myTeamTables", true}});
+         }},
+        {"profile",
+         [](DashboardUI&) {
+             GS::Inst->request("userProfile", {{"userId", GS::Inst->_myDetail._id}});
+         }},
         {"share", [](DashboardUI&) { shareGame(); }},
         {"store", [](DashboardUI& lobby) { lobby.requestStore(); }},
         {"teamExplore", [](DashboardUI&) { GS::Inst->request("suggestedTeams"); }},

@@ -44,7 +44,7 @@ void DashboardUI::CollectValueUpdate(double value) {
 }
 
 Sequence DashboardUI::CoinCollectAnimation(std::vector<Vec2> path) const {
-    return flyCoins(collectParent, std::move(path));
+    return flyCoins(collectParent, std::move(path), CoinFlight::Shrinking);
 }
 
 void DashboardUI::burstChips() {

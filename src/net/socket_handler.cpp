@@ -3,6 +3,7 @@
 #include "engine/debug/log_viewer.h"
 #include "hub/gs.h"
 #include "hub/product.h"
+#include "lobby/dashboard_ui.h"
 #include "login/login_ui.h"
 #include "login/maintenance_ui.h"
 #include "login/pre_loader.h"
@@ -141,7 +142,9 @@ void SocketHandler::DataSplit(const Json& document) {
 
 Sequence SocketHandler::Load(std::string url) {
     const HttpResponse response = co_await Http::fetch(HttpRequest::getPicture(std::move(url)));
-    if (!response.ok())
+    if (response.ok())
+        DashboardUI::Inst->BG.setSprite(GS::getSprite(response.picture));
+    else
         Log::warning("DashboardUI.Inst.BG.sprite Error {}", response.error);
 }
 

@@ -33,7 +33,7 @@ TEST_F(AlertTest, MessageIsModalLiteralAndFadesBothWays) {
 }
 
 TEST_F(AlertTest, EveryWayOutOfTheChipsPanelClosesIt) {
-    for (const char* id : {"freechips", "store", "close"}) {
+    for (const char* id : {"close", "freechips", "store"}) {
         alert().InitFreeChipsAlert("Insufficient chips");
         finishFade();
         EXPECT_TRUE(sees("Insufficient chips"));
@@ -41,6 +41,7 @@ TEST_F(AlertTest, EveryWayOutOfTheChipsPanelClosesIt) {
         finishFade();
         EXPECT_TRUE(closed()) << id;
     }
+    EXPECT_EQ(sent("buyChat").size(), 1);
 }
 
 TEST_F(AlertTest, AnAlertOpenedWhileClosingStaysAlone) {

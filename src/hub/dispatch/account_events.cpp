@@ -3,10 +3,12 @@
 #include "hub/gs.h"
 #include "hub/product.h"
 #include "lobby/alert/alert_ui.h"
+#include "lobby/dashboard_ui.h"
 #include "login/login_ui.h"
 #include "login/network_pre_loader.h"
 #include "net/link.h"
 #include "platform/ads/in_app_manager.h"
+#include "rewards/timer_controller.h"
 
 namespace zorvat {
 
@@ -121,6 +123,8 @@ void onLogin(const Message& message) {
     readAdFlags(gs._myDetail, data);
     readProgress(gs, data);
     storeSession(gs, checkSTRINGParseAndGetValue(data, "ult", "guest"));
+    TimerController::Inst->InitTimer(checkLONGParseAndGetValue(data, "remainingTimeSec"));
+    DashboardUI::Inst->DashboardDataUI();
 
     if (const std::string tbid = checkSTRINGParseAndGetValue(data, "tbid"); !tbid.empty()) {
         gs.isRejoin = true;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr Routes (*families[])() = {
     accountRoutes,
+    lobbyRoutes,
 };
 
 const Route* routeFor(std::string_view event) {

@@ -24,5 +24,6 @@ using Routes = std::span<const Route>;
 
 // The families of events, one file each.
 Routes accountRoutes();
+Routes lobbyRoutes();
 
 } // namespace zorvat

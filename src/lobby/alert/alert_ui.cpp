@@ -1,6 +1,7 @@
 #include "lobby/alert/alert_ui.h"
 
 #include "hub/gs.h"
+#include "lobby/dashboard_ui.h"
 #include "login/pre_loader.h"
 #include "net/socket_handler.h"
 
@@ -67,8 +68,11 @@ void AlertUI::fadeOut() {
 
 void AlertUI::OnAlertBtnClick(std::string_view id) {
     playClick();
-    if (id == "close" || id == "freechips" || id == "store") {
+    if (id == "close") {
         fadeOut();
+    } else if (id == "freechips" || id == "store") {
+        fadeOut();
+        DashboardUI::Inst->OnDashboardBtnClick(id);
     } else if (id == "closeAlertTeamPopup") {
         fadeOut();
         after(fadeTime, showAd);

@@ -32,6 +32,7 @@ Item {
         ModeTile {
             width: tiles.cellWidth
             height: tiles.height
+            action: "createTable"
             text: "Private"
             upper: "#BD3F7A"
             lower: "#621644"

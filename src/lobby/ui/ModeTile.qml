@@ -1,4 +1,4 @@
-// A large coloured card for one way to play. Without an action it only frames its children.
+// A large coloured card for one way to play.
 import QtQuick
 
 Tappable {
@@ -9,7 +9,6 @@ Tappable {
     property color lower
     property alias cards: fan.cards
     property alias folder: fan.folder
-    readonly property bool lit: hovered && action !== ""
 
     Rectangle {
         anchors { fill: parent; topMargin: 8; bottomMargin: -8 }
@@ -20,11 +19,11 @@ Tappable {
     Rectangle {
         id: face
 
-        y: root.lit && root.down ? 4 : 0
+        y: root.down ? 4 : 0
         width: root.width
         height: root.height
         radius: Theme.panelRadius
-        border { width: 2; color: root.lit ? Theme.gold : Qt.lighter(root.upper, 1.25) }
+        border { width: 2; color: root.hovered ? Theme.gold : Qt.lighter(root.upper, 1.25) }
         gradient: Gradient {
             GradientStop { position: 0; color: root.upper }
             GradientStop { position: 1; color: root.lower }
@@ -42,7 +41,7 @@ Tappable {
             anchors.horizontalCenter: parent.horizontalCenter
             y: (title.y - height) / 2
             cardWidth: Math.min(root.width * 0.46, (root.height - 176) / 1.4)
-            spread: !playing ? 0 : root.lit ? 23 : 19
+            spread: !playing ? 0 : root.hovered ? 23 : 19
 
             Behavior on spread { NumberAnimation { duration: 450; easing.type: Easing.OutBack } }
         }
