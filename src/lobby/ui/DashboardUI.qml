@@ -46,9 +46,9 @@ Item {
     TableListFrame { objectName: "playTableObj"; anchors.fill: parent; contentWidth: root.contentWidth }
 
     Pill {
-        anchors { horizontalCenter: parent.horizontalCenter; top: header.bottom; topMargin: -6 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: header.bottom; topMargin: -24 }
         width: notice.implicitWidth + 40
-        height: 30
+        height: 26
         color: Theme.danger
         visible: notice.text !== ""
 
