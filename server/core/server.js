@@ -4,6 +4,7 @@ const { once } = require('node:events');
 const http = require('node:http');
 const path = require('node:path');
 
+const { Tables } = require('../game/tables');
 const { Accounts } = require('./accounts');
 const { Chance } = require('./chance');
 const { Clock } = require('./clock');
@@ -34,6 +35,7 @@ class Server {
     this.features = new Features();
     this.config = { ...defaultConfig, ...Object.fromEntries(this.features.table('config')) };
     this.accounts = new Accounts(this);
+    this.tables = new Tables(this);
     // Socket.IO passes on what is not its own to the listeners that it finds, so this one comes first.
     this.#http.on('request', webHandler(this));
     this.gateway = new Gateway(this, this.#http);
