@@ -14,13 +14,6 @@ Item {
 
     Picture { objectName: "BG"; anchors.fill: parent; fit: Picture.Cover }
 
-    Particles {
-        objectName: "ParticlesObj"
-        anchors.fill: parent
-        kind: "sparks"
-        onVisibleChanged: if (visible) burst(40)
-    }
-
     Item {
         anchors { top: header.bottom; bottom: footer.top; horizontalCenter: parent.horizontalCenter }
         width: root.contentWidth
@@ -41,6 +34,13 @@ Item {
         objectName: "Footer"
         anchors { bottom: parent.bottom; bottomMargin: 20; horizontalCenter: parent.horizontalCenter }
         width: root.contentWidth
+    }
+
+    Particles {
+        objectName: "ParticlesObj"
+        anchors.fill: parent
+        kind: "sparks"
+        onVisibleChanged: if (visible) burst(40)
     }
 
     TableListFrame { objectName: "playTableObj"; anchors.fill: parent; contentWidth: root.contentWidth }
