@@ -37,10 +37,19 @@ Item {
     }
 
     Particles {
+        id: sparks
+
         objectName: "ParticlesObj"
         anchors.fill: parent
         kind: "sparks"
-        onVisibleChanged: if (visible) burst(40)
+
+        // A burst in the frame in which the lobby appears would be lost.
+        SequentialAnimation {
+            running: sparks.visible
+
+            PauseAnimation { duration: 150 }
+            ScriptAction { script: sparks.burst(50) }
+        }
     }
 
     TableListFrame { objectName: "playTableObj"; anchors.fill: parent; contentWidth: root.contentWidth }
