@@ -1,0 +1,9 @@
+// Lettering printed on the felt.
+import QtQuick
+
+Label {
+    anchors.horizontalCenter: parent.horizontalCenter
+    opacity: 0.1
+    font.weight: Font.Black
+    font.letterSpacing: font.pixelSize / 6
+}
