@@ -14,6 +14,7 @@
 #include "platform/ads/ads_manager.h"
 #include "platform/ads/in_app_manager.h"
 #include "rewards/timer_controller.h"
+#include "table/play_ui.h"
 
 namespace zorvat {
 
@@ -34,6 +35,7 @@ void createGame(const Deployment& deployment) {
 
     // Back to front from here on.
     create<DashboardUI>(screens);
+    create<PlayUI>(screens);
     create<LoginUI>(screens);
 
     const Node overlays = Stage::layer(Layer::Overlays);

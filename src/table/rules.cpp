@@ -36,7 +36,9 @@ bool isPublicTable(const TableInfo& table, bool isPrivate) {
     return table.cat_id.empty() && !isPrivate && table.teamId.empty();
 }
 
-bool tooFewPlayers(int deck, std::int64_t players) { return (deck == 1 && players <= 2) || (deck == 2 && players <= 3); }
+bool tooFewPlayers(int deck, std::int64_t players) {
+    return (deck == 1 && players <= 2) || (deck == 2 && players <= 3);
+}
 
 bool mayStart(const TableInfo& table) {
     const bool isListed = !table.cat_id.empty();

@@ -114,6 +114,8 @@ void onLogin(const Message& message) {
     const Json& data = message.data;
 
     LoginUI::Inst->splashUI.setScale(0);
+    // A throw that the old link lost is never echoed.
+    Stage::setInputEnabled(true);
     gs.isSocketDisconnect = gs.onceTry = gs.isReloginCalled = false;
     gs._tmpToken = checkSTRINGParseAndGetValue(message.whole, "token");
     Log::mask(gs._tmpToken);

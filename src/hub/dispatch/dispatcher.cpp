@@ -11,6 +11,7 @@ namespace {
 constexpr Routes (*families[])() = {
     accountRoutes,
     lobbyRoutes,
+    tableRoutes,
 };
 
 const Route* routeFor(std::string_view event) {

@@ -25,5 +25,6 @@ using Routes = std::span<const Route>;
 // The families of events, one file each.
 Routes accountRoutes();
 Routes lobbyRoutes();
+Routes tableRoutes();
 
 } // namespace zorvat

@@ -4,6 +4,7 @@
 #include "lobby/dashboard_ui.h"
 #include "login/pre_loader.h"
 #include "net/socket_handler.h"
+#include "table/play_ui.h"
 
 namespace zorvat {
 
@@ -95,7 +96,7 @@ void AlertUI::leave() {
         return;
 
     after(leaveGuardTime, [this] { ResetTap(); });
-    GS::Inst->request("leaveRoom");
+    GS::Inst->request(PlayUI::Inst->localSeat() ? "leaveTable" : "leaveRoom");
 }
 
 void AlertUI::reconnect() {
