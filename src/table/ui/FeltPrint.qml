@@ -5,5 +5,5 @@ Label {
     anchors.horizontalCenter: parent.horizontalCenter
     opacity: 0.1
     font.weight: Font.Black
-    font.letterSpacing: font.pixelSize / 6
+    font.letterSpacing: 8
 }
