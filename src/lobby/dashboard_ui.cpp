@@ -1,6 +1,7 @@
 #include "lobby/dashboard_ui.h"
 
 #include "hub/gs.h"
+#include "lobby/tables/play_table.h"
 #include "login/maintenance_ui.h"
 #include "login/pre_loader.h"
 
@@ -8,6 +9,7 @@ namespace zorvat {
 
 void DashboardUI::onCreate() {
     OpenDashboardUI({});
+    create<PlayTable>(playTableList);
     stowTableList();
     closeBonusZone();
     showFreeSpinReady(true);

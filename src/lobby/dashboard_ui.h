@@ -26,6 +26,7 @@ public:
     enum PlayMode { PlayNow, QuickPlay, TableList };
     void OnPlaymodeClick(int mode);
     void onPlayByDeck(int deck);
+    void OnPrivateTableAction(std::string_view type);
     void OnPlayTable();
     void OnClosePlayNowTable();
 

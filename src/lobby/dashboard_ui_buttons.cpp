@@ -34,6 +34,8 @@ void DashboardUI::onAction(std::string_view id) {
         {"tableList", [](DashboardUI& lobby) { lobby.OnPlaymodeClick(TableList); }},
         {"closeTableList", [](DashboardUI& lobby) { lobby.OnClosePlayNowTable(); }},
         {"twoDecks", [](DashboardUI& lobby) { lobby.onPlayByDeck(2); }},
+        {"createTable", [](DashboardUI& lobby) { lobby.OnPrivateTableAction("createTable"); }},
+        {"joinTable", [](DashboardUI& lobby) { lobby.OnPrivateTableAction("joinTable"); }},
         {"bonusZone", [](DashboardUI& lobby) { lobby.ShowHideCollectBonus(false); }},
     };
     if (!press(buttons, id, *this))

@@ -1,12 +1,13 @@
 #include "hub/gs.h"
 #include "lobby/dashboard_ui.h"
+#include "lobby/tables/play_table.h"
+#include "lobby/tables/private_table.h"
 
 namespace zorvat {
 
 namespace {
 
 constexpr int lowestBoot = 5;
-constexpr int fullTable = 6;
 
 /// How far above or below the centre a bar is out of sight.
 constexpr double offScreen = 550;
@@ -20,7 +21,7 @@ void joinAnyTable(bool isQuick, Json request = Json::object()) {
     GS& gs = *GS::Inst;
     gs._tableInfo._varient = Varient::normal;
     gs.isPrivate = false;
-    request.update({{"bv", lowestBoot}, {"ms", fullTable}, {"gameType", "normal"}, {"isQuick", isQuick ? 1 : 0}});
+    request.update({{"bv", lowestBoot}, {"ms", mostSeats}, {"gameType", normalGameType}, {"isQuick", isQuick ? 1 : 0}});
     gs.request("selectTableAndJoin", std::move(request));
 }
 
@@ -35,11 +36,17 @@ void DashboardUI::OnPlaymodeClick(int mode) {
     if (mode == PlayNow || mode == QuickPlay) {
         joinAnyTable(mode == QuickPlay);
     } else if (mode == TableList) {
+        PlayTable::Inst->InitData();
         OnPlayTable();
     }
 }
 
 void DashboardUI::onPlayByDeck(int deck) { joinAnyTable(false, {{"deck", deck}}); }
+
+void DashboardUI::OnPrivateTableAction(std::string_view type) {
+    playClick();
+    openPrivateTablePopup(type, node());
+}
 
 void DashboardUI::stowTableList() {
     playTableObj.setScale(0);
