@@ -4,6 +4,8 @@
 #include "lobby/tables/play_table.h"
 #include "login/maintenance_ui.h"
 #include "login/pre_loader.h"
+#include "table/play_ui.h"
+#include "table/s_player.h"
 
 namespace zorvat {
 
@@ -52,6 +54,10 @@ void DashboardUI::DashboardDataUI() {
     const PlayerDetail& me = GS::Inst->_myDetail;
     _userName.setText(GS::FirstLetterToUpper(me.username));
     showChips(me.chips);
+    if (const Ref<SPlayer> seat = PlayUI::Inst ? PlayUI::Inst->localSeat() : nullptr) {
+        seat->_player.chips = me.chips;
+        seat->ShowPlayerChip();
+    }
 }
 
 void DashboardUI::showChips(std::int64_t chips) {

@@ -168,6 +168,14 @@ TEST_F(LobbyTest, ChipUpdatesCountToTheNewestAmount) {
     EXPECT_EQ(headerChips(), "35");
 }
 
+TEST_F(LobbyTest, AChipUpdateReachesTheOwnSeat) {
+    logIn();
+    receive("GT", "{'_id': 't', 'ms': 3, 'pi': [{'_id': 'me', 'si': 1, 'chips': 5000}]}"_j);
+    step(2s);
+    receive("UC", {{"chips", 4321}});
+    EXPECT_TRUE(sees("4,321", "PlayUI"));
+}
+
 TEST_F(LobbyTest, FourteenCoinsFlyIntoTheHeaderAsItCountsUp) {
     logIn();
     const Node coins = part("collectParent");
