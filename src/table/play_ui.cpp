@@ -71,6 +71,7 @@ void PlayUI::showWaiting(std::string_view text, Dots dots) const {
 bool PlayUI::canInviteFriends() { return GS::Inst->_myDetail.friendsCount > 0 && GS::Inst->_tableInfo.teamId.empty(); }
 
 void PlayUI::ClearPlayTable() {
+    destroyResult();
     tableTasks.cancelAll();
     waitingBox->disable();
     deckCardRef.setScale(0);

@@ -74,6 +74,11 @@ public:
     void PlayerSetCards(const Json& data);
     void UpdateWinnerFlags(const std::vector<int>& winners, bool isAnim) const;
 
+    // play_ui_result.cpp
+    void WinnerDeclare(const Json& data, int timer);
+    void GenerateBlastShower();
+    void ClearBlastShower() const { ribbons.destroy(); }
+
     /// In the order they were seated.
     std::vector<Ref<SPlayer>> playersData;
     /// The local hand, from left to right.
@@ -155,6 +160,8 @@ private:
     Sequence pickUp(Cells trick);
     Sequence giveTrick(Cells trick, Vec2 target);
 
+    static void destroyResult();
+
     const std::array<Layout, 4> layouts{bindLayout(3), bindLayout(4), bindLayout(5), bindLayout(6)};
     Node userCardRef{this, "userCardRef"};
     /// The deck while dealing, and the discard pile after.
@@ -175,6 +182,7 @@ private:
     Node privateTableBox{this, "privateTableBox"};
     Picture BG{this, "BG"};
 
+    Node ribbons;
     bool isTurnOpen = false;
     /// Everything timed that must not outlive the table it began on.
     TaskGroup tableTasks{this};

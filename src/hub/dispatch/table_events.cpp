@@ -5,8 +5,10 @@
 #include "login/pre_loader.h"
 #include "platform/ads/ads_manager.h"
 #include "table/play_ui.h"
+#include "table/result/win_ui.h"
 #include "table/rules.h"
 #include "table/s_player.h"
+#include "table/winners.h"
 
 namespace zorvat {
 
@@ -17,18 +19,6 @@ constexpr Seconds potGrowTime = 0.5s;
 constexpr double defaultTurnTime = 30;
 constexpr std::size_t longestSilentMessage = 15;
 constexpr int leavingAdChance = 30;
-
-/// Empty when an item is no integer.
-std::optional<std::vector<int>> readWinners(const Json& data) {
-    std::vector<int> winners;
-    for (const std::string& text : textsOf(member(data, "winners"))) {
-        const auto si = parseInt(text);
-        if (!si)
-            return std::nullopt;
-        winners.push_back(*si);
-    }
-    return winners;
-}
 
 void openTable(GS& gs, PlayUI& table, const Json& data) {
     table.enableBackBtn();
@@ -86,7 +76,11 @@ void restoreRound(PlayUI& table, const Json& data) {
 }
 
 void restoreResult(const GS& gs, PlayUI& table, const Json& data) {
-    table.StartRoundTIMER(checkINTParseAndGetValue(data, "Timer", gs._config.NRT));
+    const int seconds = checkINTParseAndGetValue(data, "Timer", gs._config.NRT);
+    if (data.contains("winniningObj"))
+        table.WinnerDeclare(member(data, "winniningObj"), seconds);
+    else
+        table.StartRoundTIMER(seconds);
 }
 
 void restoreState(GS& gs, PlayUI& table, const Json& data) {
@@ -133,6 +127,10 @@ void onPlayerJoined(PlayUI& table, const Json& data) {
 void onCountdown(PlayUI& table, const Json& data) {
     table.friendBtnObj.hide();
     table.CleanPlay();
+    if (WinUI::Inst) {
+        WinUI::Inst->destroy();
+        AdsManager::Inst->showBanner();
+    }
     if (AlertUI::Inst->_BG.alpha() == 1)
         AlertUI::Inst->CloseAlert();
     GS::Inst->qId = checkSTRINGParseAndGetValue(data, "qid");
@@ -193,6 +191,13 @@ void onTrickTaken(PlayUI& table, const Json& data) {
     }
 }
 
+void onGameOver(PlayUI& table, const Json& data) { table.WinnerDeclare(data, GS::Inst->_config.NRT); }
+
+void onPlayAgain(const Message& message) {
+    if (WinUI::Inst)
+        WinUI::Inst->updatePlayAgain(message.data);
+}
+
 bool isAtTable() { return GS::Inst->currentState == UIState::Play; }
 
 void returnToLobby() {
@@ -206,6 +211,7 @@ void onPlayerLeft(const Message& message) {
     PlayerDetail& me = GS::Inst->_myDetail;
     const bool isMe = checkSTRINGParseAndGetValue(message.data, "uid") == me._id;
     Log::info("_id.Equals(_myDetail._id) :::::::: {}", isMe ? "True" : "False");
+    Log::info("WinUI.Inst ::::::: {}", WinUI::Inst ? WinUI::Inst->className() : "");
     if (!isMe) {
         if (isAtTable())
             PlayUI::Inst->LeaveUser(message.data);
@@ -238,6 +244,8 @@ constexpr Route routes[] = {
     {"throwCard", atTable<onCardThrown>},
     {"handWon", atTable<onTrickDiscarded>},
     {"setCards", atTable<onTrickTaken>},
+    {"userWinner", atTable<onGameOver>},
+    {"playAgain", onPlayAgain},
     {"leaveTable", onPlayerLeft},
     {"leaveRoom", [](const Message&) { returnToLobby(); }},
 };
