@@ -49,6 +49,12 @@ function describeTable({ server, data: { id } }) {
   };
 }
 
+function skipWait({ server, data: { id } }) {
+  const table = server.tables.of(server.accounts.get(id));
+  if (!table) throw new Refusal('This player is at no table.', 404);
+  table.skipWait();
+}
+
 function changeSettings({ server, data }) {
   const unknown = Object.keys(data).find((key) => !Object.hasOwn(DEFAULT_SETTINGS, key));
   if (unknown) throw new Refusal(`Unknown setting "${unknown}".`);
@@ -66,5 +72,5 @@ module.exports = {
     leaveTable: leave,
     leaveRoom: leave,
   },
-  controls: { table: describeTable, game: changeSettings },
+  controls: { table: describeTable, game: changeSettings, skip: skipWait },
 };

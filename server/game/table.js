@@ -22,6 +22,7 @@ class Table {
   #dealer;
   #hasStarted = false;
   #cancelTimer = () => {};
+  #next = () => {};
   #shownEnd = 0;
 
   constructor(server, options) {
@@ -74,7 +75,13 @@ class Table {
     this.phase = phase;
     this.#shownEnd = this.#server.clock.now() + secondsShown;
     this.#cancelTimer();
+    this.#next = next;
     this.#cancelTimer = this.#server.clock.after(seconds, next);
+  }
+
+  /** Ends the running wait now. */
+  skipWait() {
+    this.enter(this.phase, 0, this.#next);
   }
 
   /** Refuses unless `admit` would work. */
