@@ -17,6 +17,8 @@ Item {
         anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: 40 }
         height: 472
         spacing: 20
+        // The cards run on to the edge of the screen.
+        clip: false
         emptyIcon: "clock"
         emptyText: "No tables are open right now."
     }
