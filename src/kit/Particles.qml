@@ -10,6 +10,7 @@ Item {
     property real rate: 40
     property bool playing: false
 
+    readonly property int warmUpTime: 100
     readonly property var look: {
         switch (kind) {
         case "sparks":
@@ -47,7 +48,7 @@ Item {
     SequentialAnimation {
         id: lastParticle
 
-        PauseAnimation { duration: root.look.life + 100 }
+        PauseAnimation { duration: root.look.life + 2 * root.warmUpTime }
         ScriptAction { script: field.lingering = false }
     }
 
@@ -60,8 +61,25 @@ Item {
         active: root.visible && (root.playing || lingering)
 
         sourceComponent: ParticleSystem {
+            id: system
+
+            property int held: 0
+
             function burst(count) {
-                emitter.burst(count);
+                if (warmUp.running)
+                    held += count;
+                else
+                    emitter.burst(count);
+            }
+
+            // A new system drops what is emitted before its picture has loaded.
+            SequentialAnimation {
+                id: warmUp
+
+                running: true
+
+                PauseAnimation { duration: root.warmUpTime }
+                ScriptAction { script: emitter.burst(system.held) }
             }
 
             ImageParticle {
