@@ -51,8 +51,8 @@ Item {
             { seat: [1092, 420], card: [745, 428, -5] },
             { seat: [1004, 190], card: [745, 300, 5] },
             { seat: [574, 114], card: [640, 292, 0] },
-            { seat: [290, 170], card: [535, 300, -5] },
-            { seat: [164, 322], card: [535, 428, 5] }]
+            { seat: [284, 182], card: [535, 300, -5] },
+            { seat: [168, 312], card: [535, 428, 5] }]
     }
 
     PotBox { objectName: "publicPotValueBox"; labelName: "tableAmountTxt" }
