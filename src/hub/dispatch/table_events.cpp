@@ -1,3 +1,4 @@
+#include "engine/core/qt_text.h"
 #include "hub/dispatch/routes.h"
 #include "hub/gs.h"
 #include "lobby/alert/alert_ui.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr Seconds snapshotTimeout = 1.5s;
 constexpr Seconds potGrowTime = 0.5s;
 constexpr double defaultTurnTime = 30;
-constexpr std::size_t longestSilentMessage = 15;
+constexpr int longestSilentMessage = 15;
 constexpr int leavingAdChance = 30;
 
 void openTable(GS& gs, PlayUI& table, const Json& data) {
@@ -220,7 +221,7 @@ void onPlayerLeft(const Message& message) {
 
     AdsManager::Inst->ADMOB_BannerVisibility(false, true);
     me.chips = checkLONGParseAndGetValue(message.data, "chips");
-    if (message.text.size() > longestSilentMessage)
+    if (toQt(message.text).size() > longestSilentMessage)
         GS::ShowToastMsg(message.text, 4);
     returnToLobby();
     if (Chance::range(0, 100) < leavingAdChance && !isAtTable())

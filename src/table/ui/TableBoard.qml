@@ -42,8 +42,8 @@ Item {
     TableLayout {
         places: [own,
             { seat: [1092, 300], card: [745, 424, 6] },
-            { seat: [860, 122], card: [692, 296, 4] },
-            { seat: [420, 122], card: [588, 296, -4] },
+            { seat: [860, 114], card: [692, 296, 4] },
+            { seat: [420, 114], card: [588, 296, -4] },
             { seat: [188, 300], card: [535, 424, -6] }]
     }
     TableLayout {
