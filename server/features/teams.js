@@ -1,0 +1,110 @@
+'use strict';
+
+const { Refusal } = require('../core/errors');
+const { integerOf, textOf } = require('../core/input');
+const { placesIn } = require('../teams/places');
+const { seed } = require('../teams/seed');
+const { PRIVATE, PUBLIC, isMember, teamData, teamsOf } = require('../teams/teams');
+
+const MAX_NAME_LENGTH = 30;
+const CAPACITY_RANGE = [50, 1000];
+const DEFAULT_BADGE = '1';
+
+/** A request for cities names the state alone, so each player's last country is kept. */
+const chosenCountries = new WeakMap();
+
+function formOf(data) {
+  const teamName = textOf(data, 'teamName', MAX_NAME_LENGTH);
+  if (!teamName) throw new Refusal('A team needs a name.');
+  const country = integerOf(data, 'country', 1, placesIn().length);
+  const state = integerOf(data, 'state', 1, placesIn(country).length);
+  return {
+    teamName,
+    description: textOf(data, 'description'),
+    teamType: integerOf(data, 'teamType', PRIVATE, PUBLIC),
+    playerCapacity: integerOf(data, 'playerCapacity', ...CAPACITY_RANGE),
+    country,
+    state,
+    city: integerOf(data, 'city', 1, placesIn(country, state).length),
+    teamProfile: textOf(data, 'teamProfile') || DEFAULT_BADGE,
+  };
+}
+
+/** The newest first. A private team is found by its code only. */
+function openTo(server, player) {
+  return teamsOf(server).all().filter((team) => team.teamType === PUBLIC && !isMember(team, player)).reverse();
+}
+
+const requests = {
+  suggestedTeams({ server, player, reply }) {
+    reply({ suggested: openTo(server, player).map(teamData), countries: placesIn(), capacityWatchAd: true });
+  },
+
+  getMyTeam({ server, player, data, push }) {
+    push(data.myTeamTables ? 'getMyTeamforVIP' : 'getMyTeam', teamsOf(server).of(player).map(teamData));
+  },
+
+  searchTeam({ server, player, data, reply }) {
+    const wanted = textOf(data, 'search').toLowerCase();
+    const teams = data.myteam ? teamsOf(server).of(player) : openTo(server, player);
+    reply(teams.filter((team) => team.teamName.toLowerCase().includes(wanted) || team.teamCode === wanted).map(teamData));
+  },
+
+  teamInfo({ server, player, data, reply }) {
+    const teams = teamsOf(server);
+    const team = teams.get(data.teamId);
+    if (team.teamType === PRIVATE && !isMember(team, player)) throw new Refusal('This team is private.');
+    const playerData = teams.membersOf(team).map(({ _id, userName, pp, chips, isRobot }) =>
+      ({ _id, userName, pp, chips, io: Number(isRobot || server.gateway.isOnline(_id)) }));
+    reply({ ...teamData(team), playerData });
+  },
+
+  joinTeam({ server, player, data, reply }) {
+    const team = teamsOf(server).withCode(textOf(data, 'code'));
+    if (!team) throw new Refusal('No team has this code.');
+    teamsOf(server).join(team, player);
+    reply({ teamId: team._id, teamCode: team.teamCode });
+  },
+
+  leaveTeam({ server, player, data, reply }) {
+    const team = teamsOf(server).getOwn(player, data.teamId);
+    teamsOf(server).leave(team, player);
+    reply({ teamId: team._id });
+  },
+
+  createTeam({ server, player, data, reply }) {
+    const form = formOf(data);
+    const { publicTeamChipsCharge, privateTeamChipsCharge } = server.config;
+    server.accounts.charge(player, form.teamType === PUBLIC ? publicTeamChipsCharge : privateTeamChipsCharge);
+    reply(teamData(teamsOf(server).create(player, form)), { message: 'Your team is ready. Invite your friends with its code.' });
+  },
+
+  editTeam({ server, player, data, reply }) {
+    const team = teamsOf(server).get(data.teamId);
+    if (team.ownerId !== player._id) throw new Refusal('Only its owner can edit a team.');
+    const form = formOf(data);
+    if (form.playerCapacity < team.memberIds.length) throw new Refusal('The team has more members than that.');
+    reply(teamData(Object.assign(team, form)), { message: 'Your team has been updated.' });
+  },
+
+  getCountry: ({ reply }) => reply(placesIn()),
+
+  onCountryChange({ player, data, reply }) {
+    chosenCountries.set(player, integerOf(data, 'country_id'));
+    reply(placesIn(chosenCountries.get(player)));
+  },
+
+  onStateChange: ({ player, data, reply }) => reply(placesIn(chosenCountries.get(player), integerOf(data, 'state_id'))),
+};
+
+/** A game counts for every team of everybody who played it. */
+function onGameFinished({ server, places }) {
+  places.forEach(({ player }, place) => {
+    for (const team of teamsOf(server).of(player)) {
+      team.totalGamePlayed += 1;
+      team.totalGameWon += Number(place < places.length - 1);
+    }
+  });
+}
+
+module.exports = { onGameFinished, requests, seed };
