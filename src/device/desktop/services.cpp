@@ -3,6 +3,7 @@
 #include "device/address_opener.h"
 #include "device/clipboard.h"
 #include "device/desktop/desktop_info.h"
+#include "device/desktop/pictures/desktop_pictures.h"
 #include "device/desktop/window_dialog.h"
 #include "device/desktop/window_share_sheet.h"
 #include "device/desktop/window_toast.h"
@@ -64,6 +65,9 @@ void createServices(const Deployment& deployment) {
     create<WindowToast>(layer);
     create<WindowDialog>(layer);
     create<WindowShareSheet>(layer);
+    create<FolderGallery>(layer);
+    create<WindowCamera>(layer);
+    create<WindowCropper>(layer);
 }
 
 } // namespace zorvat::desktop
