@@ -46,6 +46,7 @@ void DashboardUI::show() {
 
     ParticlesObj.show();
     GenerateiTweePaths();
+    PlayUI::destroyCustomChat();
     UpdateFriendRequestNotification();
     EnableDisableCircleAnim(true);
 }

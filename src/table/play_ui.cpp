@@ -6,6 +6,10 @@
 #include "login/maintenance_ui.h"
 #include "platform/ads/ads_manager.h"
 #include "table/card_cell.h"
+#include "table/chat/chat_ui.h"
+#include "table/chat/custom_chat_ui.h"
+#include "table/chat/emoji_ui.h"
+#include "table/gifts/gift_screen.h"
 #include "table/s_player.h"
 
 namespace zorvat {
@@ -18,6 +22,7 @@ constexpr std::size_t fewestSeatsForScores = 4;
 
 void PlayUI::onCreate() {
     DisableScreen();
+    giftScreenUI = create<GiftScreen>(popups);
     listen(GS::OnOpenUI, [this](const std::string& name) { OpenPlayUI(name); });
     // A refused throw is never echoed.
     listen(GS::OnErrorReply, [](const std::string&) { Stage::setInputEnabled(true); });
@@ -36,6 +41,7 @@ void PlayUI::OpenPlayUI(const std::string& name) {
     holdOnLbl.parent().hide();
     hideWaiting();
     PlayDataUI();
+    giftScreenUI->ResetScroller();
     AdsManager::Inst->ADMOB_ShowBanner(BannerPosition::TopRight);
     applyCardBack();
 }
@@ -87,12 +93,12 @@ void PlayUI::ClearPlayTable() {
     UpdatePotValue(0, false);
     CleanPlay();
     DeckcardParent.destroyChildren();
+    resetTalk();
     deckNamePlat.hide();
 }
 
 void PlayUI::CleanPlay() {
-    customChatCount.setText("0");
-    customChatCount.parent().setScale(0);
+    clearUnreadCount();
     ClearTableCards(UserCards);
     ClearTableCards(allOpponentCards);
     ClearTableCards(_TableDeckCardlist);
@@ -117,6 +123,12 @@ void PlayUI::OnUIClick(std::string_view id) {
     playClick();
     if (id == "invite")
         GS::Inst->SocketHandler_OnSocketEmit("buddyListForWatch");
+    else if (id == "emoji")
+        create<EmojiUI>(popups)->InitUI();
+    else if (id == "chat")
+        create<ChatUI>(popups)->InitUI();
+    else if (id == "customChat")
+        customChat().InitUI();
     else if (id == "back")
         AlertUI::Inst->InitTableExitAlert();
     else if (id == "private")

@@ -10,6 +10,8 @@
 namespace zorvat {
 
 class CardCell;
+class CustomChatUI;
+class GiftScreen;
 class SPlayer;
 
 /// The card table. It exists for the whole run and shows what the server says of the game.
@@ -36,6 +38,7 @@ public:
     // play_ui_seats.cpp
     /// Empty when nobody sits there.
     Ref<SPlayer> seatAt(int si) const;
+    Ref<SPlayer> seatOfPlayer(std::string_view id) const;
     Ref<SPlayer> localSeat() const;
     /// Ignores an entry whose seat is taken, or for which no place is left.
     void AddTablePlayerDetail(const Json& entry, int totalCount);
@@ -74,6 +77,16 @@ public:
     void PlayerSetCards(const Json& data);
     void UpdateWinnerFlags(const std::vector<int>& winners, bool isAnim) const;
 
+    // chat/play_ui_chat.cpp
+    void ReceivedChat(const Json& data) const;
+    void ReceivedEmoji(const Json& data) const;
+    void CustomChatMessageArrived(const Json& data) const;
+    void clearUnreadCount() const;
+    static void destroyCustomChat();
+
+    // gifts/play_ui_gifts.cpp
+    void SendGift(const Json& data);
+
     // play_ui_result.cpp
     void WinnerDeclare(const Json& data, int timer);
     void GenerateBlastShower();
@@ -95,6 +108,8 @@ public:
     Sprite DeckCardImg = Sprite::named("Backs/0");
     /// By finishing position.
     const std::vector<Sprite> WinnerSprites = Sprite::folder("Finish");
+    /// By the index that all packs share.
+    const std::vector<Sprite> emojis = Sprite::folder("Emoji");
     /// The seat anchors and trick slots of the current layout, by screen slot.
     std::vector<Node> _userRef;
     std::vector<Node> deckCardsRef;
@@ -160,6 +175,12 @@ private:
     Sequence pickUp(Cells trick);
     Sequence giveTrick(Cells trick, Vec2 target);
 
+    /// Made, closed, when there is none.
+    CustomChatUI& customChat() const;
+    void resetTalk() const;
+    void flyGift(const Sprite& gift, const SPlayer& sender, const Picture& target);
+    static void OnGiftAnimCompleted(const Sprite& gift, const Picture& target);
+
     static void destroyResult();
 
     const std::array<Layout, 4> layouts{bindLayout(3), bindLayout(4), bindLayout(5), bindLayout(6)};
@@ -182,6 +203,7 @@ private:
     Node privateTableBox{this, "privateTableBox"};
     Picture BG{this, "BG"};
 
+    Ref<GiftScreen> giftScreenUI;
     Node ribbons;
     bool isTurnOpen = false;
     /// Everything timed that must not outlive the table it began on.

@@ -28,10 +28,12 @@ Ref<SPlayer> PlayUI::seatAt(int si) const {
     return found == playersData.end() ? nullptr : *found;
 }
 
-Ref<SPlayer> PlayUI::localSeat() const {
-    const auto found = std::ranges::find_if(playersData, [](const auto& seat) { return seat->isLocalUser(); });
-    return found == playersData.end() ? nullptr : *found;
+Ref<SPlayer> PlayUI::seatOfPlayer(std::string_view id) const {
+    const auto found = std::ranges::find_if(playersData, [id](const auto& seat) { return seat->_player._id == id; });
+    return id.empty() || found == playersData.end() ? nullptr : *found;
 }
+
+Ref<SPlayer> PlayUI::localSeat() const { return seatOfPlayer(GS::Inst->_myDetail._id); }
 
 std::int64_t PlayUI::getSeatIndex(int si, int maxSeat) { return seatSlot(si, GS::Inst->_myDetail.si, maxSeat); }
 

@@ -1,6 +1,7 @@
 #include "table/s_player.h"
 
 #include "hub/gs.h"
+#include "table/gifts/gift_screen.h"
 #include "table/play_ui.h"
 #include "table/rules.h"
 
@@ -35,6 +36,8 @@ void SPlayer::onCreate() {
 void SPlayer::onAction(std::string_view id) {
     if (id == "profile")
         OnProfileViewClick();
+    else if (id == "gift")
+        OnGiftClick();
 }
 
 bool SPlayer::isLocalUser() const { return _player._id == GS::Inst->_myDetail._id; }
@@ -139,6 +142,8 @@ void SPlayer::OnProfileViewClick() const {
     if (!isLocalUser() && !_player._id.empty() && _player.username != "computer")
         GS::Inst->request("userProfile", {{"userId", _player._id}});
 }
+
+void SPlayer::OnGiftClick() const { GiftScreen::Inst->OpenScreen(_player.si); }
 
 void SPlayer::showInvite() const {
     if (const Node* anchor = entryAt(PlayUI::Inst->_userRef, posSeatIndex))

@@ -27,6 +27,7 @@ public:
 
     void openPlayerChatPop(std::string_view msg);
     void OnProfileViewClick() const;
+    void OnGiftClick() const;
     void showInvite() const;
     void HideBid_Label() const;
     static void playCBV();

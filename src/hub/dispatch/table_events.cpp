@@ -22,6 +22,7 @@ constexpr int longestSilentMessage = 15;
 constexpr int leavingAdChance = 30;
 
 void openTable(GS& gs, PlayUI& table, const Json& data) {
+    PlayUI::destroyCustomChat();
     table.enableBackBtn();
     gs.isRejoin = false;
     PreLoader::Inst->EnablePreloader(snapshotTimeout);
@@ -194,6 +195,20 @@ void onTrickTaken(PlayUI& table, const Json& data) {
 
 void onGameOver(PlayUI& table, const Json& data) { table.WinnerDeclare(data, GS::Inst->_config.NRT); }
 
+void onTableMessage(PlayUI& table, const Json& data) {
+    if (checkSTRINGParseAndGetValue(data, "type") == "emoji")
+        table.ReceivedEmoji(data);
+    else
+        table.ReceivedChat(data);
+}
+
+void onTypedMessage(PlayUI& table, const Json& data) {
+    if (GS::Inst->isCustomChat)
+        table.CustomChatMessageArrived(data);
+}
+
+void onGift(PlayUI& table, const Json& data) { table.SendGift(data); }
+
 void onPlayAgain(const Message& message) {
     if (WinUI::Inst)
         WinUI::Inst->updatePlayAgain(message.data);
@@ -246,6 +261,9 @@ constexpr Route routes[] = {
     {"handWon", atTable<onTrickDiscarded>},
     {"setCards", atTable<onTrickTaken>},
     {"userWinner", atTable<onGameOver>},
+    {"sendMsg", atTable<onTableMessage>},
+    {"sendCustomMsg", atTable<onTypedMessage>},
+    {"buyGift", atTable<onGift>},
     {"playAgain", onPlayAgain},
     {"leaveTable", onPlayerLeft},
     {"leaveRoom", [](const Message&) { returnToLobby(); }},

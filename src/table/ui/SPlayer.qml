@@ -60,7 +60,13 @@ Item {
                 border.color: Theme.gold
                 scale: gift.down ? 0.9 : 1
 
-                Picture { objectName: "GiftImage"; anchors { fill: parent; margins: 7 } source: "Icons/gift" }
+                Picture {
+                    property bool received: false
+
+                    objectName: "GiftImage"
+                    anchors { fill: parent; margins: received ? -1 : 7 }
+                    source: "Icons/gift"
+                }
             }
         }
 
@@ -115,6 +121,8 @@ Item {
             width: 200
             color: Theme.panelBottom
             font.pixelSize: 17
+            // Right-to-left text would otherwise start outside the bubble.
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             maximumLineCount: 2
         }

@@ -1,0 +1,9 @@
+// A phrase to send.
+import QtQuick
+
+Item {
+    width: parent?.width ?? 0
+    height: 52
+
+    RowButton { objectName: "chatRender"; height: parent.height; arrow: false }
+}
