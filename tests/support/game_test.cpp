@@ -21,6 +21,8 @@ void GameTest::launch() {
         return;
     createGame(deployment);
     stepFrame();
+    // The gift picker clicks as it makes its first choice.
+    sounds.clear();
 }
 
 void GameTest::connect() {

@@ -73,7 +73,8 @@ void CustomChatUI::sendInput() const {
 void CustomChatUI::CloseUI() {
     // This also takes the keyboard away from the input.
     panelRect.setInteractable(false);
-    motion.slideOut(Side::Right, [this] { CloseScreen(); }, slide);
+    motion.slideOut(
+        Side::Right, [this] { CloseScreen(); }, slide);
 }
 
 void CustomChatUI::CloseScreen() const {

@@ -29,7 +29,8 @@ protected:
 
     static std::vector<int> offeredEmoji() {
         std::vector<int> indexes;
-        for (const auto& cell : componentsUnder<EmojiCell>(EmojiUI::Inst->node().find<ScrollView>("container").content()))
+        for (const auto& cell :
+             componentsUnder<EmojiCell>(EmojiUI::Inst->node().find<ScrollView>("container").content()))
             indexes.push_back(cell->no);
         return indexes;
     }
