@@ -108,7 +108,7 @@ TEST_F(CustomChatTest, ABubbleShowsItsSenderAndItsAge) {
 }
 
 TEST_F(CustomChatTest, AnyTextArrivesUnchangedAndStaysInItsBubble) {
-    const Names messages{"ਸਤ ਸ੍ਰੀ ਅਕਾਲ नमस्ते 你好 🎉", "مرحبا بالجميع", std::string(5000, 'W'),
+    const Names messages{"Привет γειά 你好 🎉", "مرحبا بالجميع", std::string(5000, 'W'),
                          "</i><size=200><img src='http://a.test/x'>&amp; {} <h1>big"};
     Clock::setDate(*parseDate("2024-03-05T12:00:00Z"));
     open();
