@@ -100,6 +100,11 @@ class Client {
     await this.#poll(match, 'to go', timeout, (found) => found.length === 0);
   }
 
+  /** Waits until `resultOf` makes something of the matches, and gives that. `goal` is for the failure's message. */
+  waitUntil(match, goal, resultOf) {
+    return this.#poll(match, goal, TIMEOUT_MS, resultOf);
+  }
+
   /** Taps the frontmost enabled match once it has stopped moving, and gives it. */
   async tap(match, { count = 1, timeout = TIMEOUT_MS } = {}) {
     let before;
