@@ -37,6 +37,19 @@ QQuickWindow* readyWindow() {
     return window;
 }
 
+/// Unlike QTest's click it runs no event loop. A frame of a fast clock would part the taps of a double tap.
+void clickAtOnce(QQuickWindow* window, QPoint at) {
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons held) {
+        QTest::lastMouseTimestamp += quickMs;
+        qt_handleMouseEvent(window, at, window->mapToGlobal(at), held, Qt::LeftButton, type, {},
+                            QTest::lastMouseTimestamp);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    // Qt is not to merge it with the next into a double click.
+    QTest::lastMouseTimestamp += restMs;
+}
+
 } // namespace
 
 void Probe::hover(QPointF at) { QTest::mouseMove(readyWindow(), pixelAt(at), restMs); }
@@ -44,7 +57,8 @@ void Probe::hover(QPointF at) { QTest::mouseMove(readyWindow(), pixelAt(at), res
 void Probe::tap(QPointF at, int count) {
     hover(at);
     for (int i = 0; i < count; ++i)
-        QTest::mouseClick(readyWindow(), Qt::LeftButton, {}, pixelAt(at), quickMs);
+        clickAtOnce(readyWindow(), pixelAt(at));
+    QCoreApplication::processEvents();
 }
 
 void Probe::drag(QPointF from, QPointF to) {
