@@ -106,10 +106,10 @@ async function playGame(server, ...clients) {
   await Promise.all(clients.map((client) => expectResult(server, client)));
 }
 
-/** Leaves from the result popup, and waits for the lobby. */
+/** Leaves from the result popup, and waits for the lobby, which is as the player left it. */
 async function leaveAfterGame(server, client) {
   await client.tap({ screen: 'WinUI', action: 'exit' });
-  await client.waitFor({ screen: 'DashboardUI', action: 'playNow', enabled: true });
+  await client.waitFor({ screen: 'DashboardUI', enabled: true });
   assert.equal((await tableOf(server, client)).phase, 'none');
 }
 
