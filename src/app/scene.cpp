@@ -5,6 +5,7 @@
 #include "hub/gs.h"
 #include "lobby/alert/alert_ui.h"
 #include "lobby/dashboard_ui.h"
+#include "lobby/settings/setting_ui.h"
 #include "login/login_ui.h"
 #include "login/network_pre_loader.h"
 #include "login/pre_loader.h"
@@ -37,6 +38,7 @@ void createGame(const Deployment& deployment) {
     create<DashboardUI>(screens);
     create<PlayUI>(screens);
     create<LoginUI>(screens);
+    create<SettingUI>(Stage::layer(Layer::Popups));
 
     const Node overlays = Stage::layer(Layer::Overlays);
     create<NetworkPreLoader>(overlays);

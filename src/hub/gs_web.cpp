@@ -2,6 +2,7 @@
 #include "hub/gs.h"
 #include "hub/product.h"
 #include "hub/promotional_detail.h"
+#include "lobby/settings/feedback_ui.h"
 #include "net/http.h"
 #include "net/socket_handler.h"
 
@@ -152,8 +153,12 @@ Sequence GS::DataFeedbackSendToServer(std::string /*action*/, Json form) {
     Log::info("Feedback: {}", response.ok() ? "Success" : response.error);
     if (!response.ok())
         co_return;
-    if (const Json answer = readAnswer(response.body); answer.is_object())
-        _feedback.push_back(readFeedback(answer));
+    const Json answer = readAnswer(response.body);
+    if (!answer.is_object())
+        co_return;
+    _feedback.push_back(readFeedback(answer));
+    if (FeedbackUI::Inst)
+        FeedbackUI::Inst->showSent(_feedback.back());
 }
 
 Sequence GS::getSupportAdvanceWWWRequest() {

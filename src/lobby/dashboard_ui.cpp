@@ -47,6 +47,7 @@ void DashboardUI::show() {
     ParticlesObj.show();
     GenerateiTweePaths();
     PlayUI::destroyCustomChat();
+    FIRED();
     UpdateFriendRequestNotification();
     EnableDisableCircleAnim(true);
 }

@@ -4,6 +4,8 @@
 #include "hub/img_loader.h"
 #include "hub/records.h"
 
+#include <deque>
+
 namespace zorvat {
 
 /// The lobby. It lives for the whole run, collapsed while another screen shows, and is the parent
@@ -47,6 +49,19 @@ public:
     Sequence DoubleDayBonusCollect(std::int64_t bonus, std::string eventName);
     void onFreeChipsComplete();
 
+    // leaderboard/leaderboard_ui.cpp
+    void openLeaderboard(std::string_view type, const Json& data) const;
+
+    // notices/dashboard_ui_notices.cpp
+    void ShowNotification(const Json& entry);
+    void ShowNotificationArray(const Json& entries);
+    /// Shows the next winner toast, if it can.
+    void FIRED();
+    /// A toast has gone.
+    void ReFired();
+    /// Acts on the parked push payload, once.
+    static void checkNotificationData();
+
     // dashboard_ui_coins.cpp
     void PathAnimation(int coin, const std::vector<Vec2>& path) { CoinAnimations(coin, path); }
     /// Counts the header up by `chips` as coins fly into it. The player's record is left to the server.
@@ -59,6 +74,8 @@ public:
     Picture BG{this, "BG"};
     Particles chipsBlast{this, "chipsBlast"};
     Attached<IMGLoader> profilePic{this, "profilePic"};
+    /// Where a winner toast shows.
+    Node notificationRef{this, "notificationRef"};
     /// Holds the table list.
     Node playTableList{this, "playTableList"};
     /// World points from the middle of the screen to the header's chips.
@@ -124,6 +141,11 @@ private:
     Label freeSpinText{this, "freeSpinText"};
     std::chrono::seconds CollectTimeSpan{};
     Task freeSpinTick;
+
+    Node notificationParent{this, "notificationParent"};
+    /// The next toast is in front; one that was shown goes to the back.
+    std::deque<Json> notificationList;
+    bool isNotificationAlive = false;
 
     Node collectParent{this, "collectParent"};
     std::vector<Node> _curvebonusRef = fields("_curvebonusRef");

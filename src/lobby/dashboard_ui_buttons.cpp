@@ -1,5 +1,7 @@
 #include "hub/gs.h"
 #include "lobby/dashboard_ui.h"
+#include "lobby/pages/web_view_ui.h"
+#include "lobby/settings/setting_ui.h"
 
 namespace zorvat {
 
@@ -46,6 +48,7 @@ void DashboardUI::OnDashboardBtnClick(std::string_view id) {
     static constexpr LobbyButton buttons[] = {
         {"bonus", [](DashboardUI& lobby) { lobby.requestFreeSpin(); }},
         {"buddies", [](DashboardUI&) { GS::Inst->request("buddyList"); }},
+        {"help", [](DashboardUI& lobby) { WebViewUI::openRules(lobby.node()); }},
         {"leaderboard", [](DashboardUI&) { GS::Inst->request("top50Winners"); }},
         {"moreGames", [](DashboardUI& lobby) { GS::Inst->OpenMoreGames(lobby.node()); }},
         {"myTeam", [](DashboardUI&) { GS::Inst->request("getMyTeam"); }},
@@ -57,6 +60,7 @@ void DashboardUI::OnDashboardBtnClick(std::string_view id) {
          [](DashboardUI&) {
              GS::Inst->request("userProfile", {{"userId", GS::Inst->_myDetail._id}});
          }},
+        {"setting", [](DashboardUI&) { SettingUI::Inst->InitUI(false); }},
         {"share", [](DashboardUI&) { shareGame(); }},
         {"store", [](DashboardUI& lobby) { lobby.requestStore(); }},
         {"teamExplore", [](DashboardUI&) { GS::Inst->request("suggestedTeams"); }},

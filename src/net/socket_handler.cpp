@@ -4,6 +4,7 @@
 #include "hub/gs.h"
 #include "hub/product.h"
 #include "lobby/dashboard_ui.h"
+#include "lobby/notices/download_popup.h"
 #include "login/login_ui.h"
 #include "login/maintenance_ui.h"
 #include "login/pre_loader.h"
@@ -122,8 +123,11 @@ void SocketHandler::DataSplit(const Json& document) {
     LogViewer::Inst->node().setActive(config.FRONTEND_LOG || isDebugLog);
     isEncrypt = !config.IS_DEV_MODE;
 
+    if (DownloadPopup::Inst)
+        DownloadPopup::Inst->onClose();
     if (needsUpdate(config)) {
         PreLoader::Inst->DisablePreloader();
+        create<DownloadPopup>(DashboardUI::Inst->node().parent());
         return;
     }
     if (config.MM) {

@@ -3,6 +3,8 @@
 #include "hub/gs.h"
 #include "lobby/alert/alert_ui.h"
 #include "lobby/dashboard_ui.h"
+#include "lobby/notices/welcome_popup.h"
+#include "lobby/settings/setting_ui.h"
 #include "login/maintenance_ui.h"
 #include "platform/ads/ads_manager.h"
 #include "table/card_cell.h"
@@ -42,6 +44,8 @@ void PlayUI::OpenPlayUI(const std::string& name) {
     hideWaiting();
     PlayDataUI();
     giftScreenUI->ResetScroller();
+    if (std::exchange(GS::Inst->isNew, false))
+        create<WelcomePopup>(node());
     AdsManager::Inst->ADMOB_ShowBanner(BannerPosition::TopRight);
     applyCardBack();
 }
@@ -131,6 +135,8 @@ void PlayUI::OnUIClick(std::string_view id) {
         customChat().InitUI();
     else if (id == "back")
         AlertUI::Inst->InitTableExitAlert();
+    else if (id == "setting")
+        SettingUI::Inst->InitUI(false);
     else if (id == "private")
         sharePrivateCode();
     else if (id == "score" && playersData.size() < fewestSeatsForScores)

@@ -7,6 +7,7 @@
 #include "device/desktop/window_dialog.h"
 #include "device/desktop/window_share_sheet.h"
 #include "device/desktop/window_toast.h"
+#include "device/desktop/window_web_view.h"
 #include "engine/core/qt_text.h"
 #include "engine/engine.h"
 #include "hub/deployment.h"
@@ -63,6 +64,7 @@ void createServices(const Deployment& deployment) {
 
     create<SystemClipboard>(layer);
     create<WindowToast>(layer);
+    create<WindowWebViews>(layer);
     create<WindowDialog>(layer);
     create<WindowShareSheet>(layer);
     create<FolderGallery>(layer);

@@ -4,6 +4,7 @@
 #include "hub/product.h"
 #include "lobby/alert/alert_ui.h"
 #include "lobby/dashboard_ui.h"
+#include "lobby/settings/setting_ui.h"
 #include "login/login_ui.h"
 #include "login/network_pre_loader.h"
 #include "net/link.h"
@@ -132,6 +133,7 @@ void onLogin(const Message& message) {
         gs.isRejoin = true;
         gs.request("RJT", {{"_id", gs._myDetail._id}, {"tbid", tbid}});
     } else {
+        DashboardUI::checkNotificationData();
         LoginUI::Inst->LoadSuccessDashboard();
     }
     reportLogin(gs._myDetail._id);
@@ -139,6 +141,7 @@ void onLogin(const Message& message) {
 
 void onLoggedOut(const Message& message) {
     AlertUI::Inst->InitAlert(checkSTRINGParseAndGetValue(message.whole, "message"));
+    SettingUI::Inst->OpenScreen(false);
     GS::OpenScreenUI("LoginUI");
     GS::Inst->start(NetworkPreLoader::Inst->TemporaryHideIcon());
     Settings::remove("remember");

@@ -11,6 +11,7 @@ namespace {
 constexpr Routes (*families[])() = {
     accountRoutes,
     lobbyRoutes,
+    noticeRoutes,
     tableRoutes,
 };
 

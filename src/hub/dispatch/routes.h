@@ -25,6 +25,7 @@ using Routes = std::span<const Route>;
 // The families of events, one file each.
 Routes accountRoutes();
 Routes lobbyRoutes();
+Routes noticeRoutes();
 Routes tableRoutes();
 
 } // namespace zorvat

@@ -52,6 +52,15 @@ Item {
         }
     }
 
+    // Winner toasts wait above the screen and drop over the game's name.
+    Item {
+        objectName: "notificationParent"
+        x: root.width / 2 - 30
+        y: -60
+
+        Item { objectName: "notificationRef"; y: header.height / 2 - parent.y }
+    }
+
     TableListFrame { objectName: "playTableObj"; anchors.fill: parent; contentWidth: root.contentWidth }
 
     Pill {

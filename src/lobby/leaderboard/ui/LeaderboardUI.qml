@@ -1,0 +1,27 @@
+import QtQuick
+
+Popup {
+    component Ranking: LazyList {
+        anchors { fill: parent; topMargin: 66 }
+        emptyIcon: "crown"
+        emptyText: "Nobody has won yet. Be the first!"
+    }
+
+    title: "Leaderboard"
+    panelWidth: 820
+    panelHeight: 630
+    dimmerName: "_blurBG"
+
+    TabStrip {
+        anchors.horizontalCenter: parent.horizontalCenter
+
+        TabButton { objectName: "optionsImgs"; action: "top50Winners"; text: "Overall" }
+        TabButton { objectName: "optionsImgs"; action: "top50WeeklyWinners"; text: "This week" }
+    }
+
+    Ranking { objectName: "fullleaderboardParent" }
+
+    Ranking { objectName: "sortleaderboardParent"; anchors.bottomMargin: ownRow.height + 12 }
+
+    Item { id: ownRow; objectName: "myScoresCell"; anchors.bottom: parent.bottom; width: parent.width; height: 78 }
+}
