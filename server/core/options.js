@@ -10,9 +10,10 @@ const DEFAULT_DATA_DIR = path.join(__dirname, '../../build/server');
 
 function parseOptions(args) {
   const text = { type: 'string' };
+  const flag = { type: 'boolean' };
   const { values } = parseArgs({
     args,
-    options: { port: text, 'data-dir': text, keys: text, seed: text, speed: text, 'no-encryption': { type: 'boolean' } },
+    options: { port: text, 'data-dir': text, keys: text, seed: text, speed: text, 'no-encryption': flag, 'no-notices': flag },
   });
 
   function number(name, fallback, isValid) {
@@ -29,6 +30,7 @@ function parseOptions(args) {
     seed: number('seed', randomInt(SEED_LIMIT), Number.isInteger),
     speed: number('speed', 1, (speed) => Number.isFinite(speed) && speed > 0),
     encrypts: !values['no-encryption'],
+    sendsNotices: !values['no-notices'],
   };
 }
 

@@ -37,7 +37,7 @@ function logIn(request) {
   const context = { ...request, player, isNew: !known };
   // First, since a feature may pay the player as it builds its share of the reply.
   const additions = server.features.call('loginReply', context);
-  reply({ ...accountData(player), new: !known, tbid: '', ...additions }, { token });
+  reply({ ...accountData(player), tbid: '', ...additions }, { token });
   server.features.call('onLogin', context);
 }
 

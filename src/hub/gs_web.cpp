@@ -2,6 +2,7 @@
 #include "hub/gs.h"
 #include "hub/product.h"
 #include "hub/promotional_detail.h"
+#include "lobby/pages/web_view_ui.h"
 #include "lobby/settings/feedback_ui.h"
 #include "net/http.h"
 #include "net/socket_handler.h"
@@ -55,6 +56,13 @@ PromotionalDetail readPromotion(const Json& entry) {
     return promotion;
 }
 
+std::string moreGamesPage(const Deployment& deployment) {
+    if (deployment.pagesHost.empty())
+        return {};
+    return fmt::format("{}/PreMoreGames?keyword={}&device_type={}&organization={}&token={}", deployment.pagesHost,
+                       deployment.game_keyword, androidPlatform, organization, deployment.token);
+}
+
 Feedbacks readFeedback(const Json& entry) {
     return {.message = checkSTRINGParseAndGetValue(entry, "message"),
             .cd = checkSTRINGParseAndGetValue(entry, "cd"),
@@ -98,9 +106,11 @@ void GS::MoreGameDataSplit(const Json& data) {
         _moreGames.push_back(readGame(entry));
 }
 
-void GS::OpenMoreGames(const Node&) const {
+void GS::OpenMoreGames(const Node& parent) const {
     if (_moreGames.size() == 1 || (_moreGames.empty() && !internetAvail()))
         AddressOpener::Inst->open(getSTORELink());
+    else if (_moreGames.empty())
+        create<WebViewUI>(parent)->init("More Games", moreGamesPage(deployment));
 }
 
 void GS::MoreGameClick(const MoreGames& game) {

@@ -43,11 +43,11 @@ void DashboardUI::show() {
     DashboardDataUI();
     ImageUpdate();
     gs.isFromSplash = false;
+    FIRED();
 
     ParticlesObj.show();
     GenerateiTweePaths();
     PlayUI::destroyCustomChat();
-    FIRED();
     UpdateFriendRequestNotification();
     EnableDisableCircleAnim(true);
 }

@@ -10,7 +10,7 @@ const { Server } = require('../e2e/support/server');
 const { Peer } = require('./support/peer');
 
 test('each login kind has its own account, which outlasts a restart', async (t) => {
-  const server = await Server.start(t);
+  const server = await Server.start(t, { notices: true });
   const logins = Object.entries({ guest: 'DeviceId', fb: 'fid', gmail: 'gid', apple: 'aid' })
     .map(([ult, key]) => ({ ult, [key]: 'same', un: 'Zoë 🂡' }));
   async function logInAll() {

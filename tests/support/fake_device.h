@@ -3,6 +3,7 @@
 #include "device/address_opener.h"
 #include "device/clipboard.h"
 #include "device/device_info.h"
+#include "device/web_view.h"
 #include "engine/scene/stage.h"
 #include "platform/ads/ad_adapter.h"
 
@@ -34,6 +35,23 @@ struct FakeAddressOpener : AddressOpener {
     void launch(const std::string& address) override { opened.push_back(address); }
 
     std::vector<std::string> opened;
+};
+
+struct FakeWebView : WebView {
+    void load(const std::string& value) override { address = value; }
+    void evaluate(const std::string& script) override { scripts.push_back(script); }
+
+    std::string address;
+    std::vector<std::string> scripts;
+};
+
+struct FakeWebViews : WebViews {
+    Ref<WebView> open(const Node& frame) override {
+        newest = create<FakeWebView>(frame);
+        return newest.get();
+    }
+
+    Ref<FakeWebView> newest;
 };
 
 /// Takes effect once it is one of the three networks of `AdsManager`.

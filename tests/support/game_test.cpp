@@ -2,6 +2,7 @@
 
 #include "app/scene.h"
 #include "device/desktop/services.h"
+#include "support/fake_device.h"
 
 namespace zorvat {
 
@@ -11,6 +12,8 @@ GameTest::GameTest()
     : config(R"({'host': 'game.test', 'port': 3000, 'IS_DEV_MODE': true, 'deck2Option': true, 'teamOption': true})"_j) {
     deployment._server_urls = {"http://game.test/"};
     desktop::createServices(deployment);
+    // Keeps the real browser from being loaded.
+    fake<FakeWebViews>();
     http = create<RecordingHttp>(Stage::layer(Layer::Screens));
     link = create<RecordingLink>(Stage::layer(Layer::Screens));
     listener_.listen(AudioSource::onPlay, [this](const std::string& clip) { sounds.push_back(clip); });
