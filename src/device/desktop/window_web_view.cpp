@@ -57,7 +57,7 @@ private:
                                                                {"listener", QVariant::fromValue(&listener_)}}));
         }
         if (!browser_)
-            onError("Qt WebEngine is not available");
+            onError("no browser: " + source.errorString().trimmed().toStdString());
         return browser_ != nullptr;
     }
 

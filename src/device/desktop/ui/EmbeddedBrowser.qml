@@ -14,13 +14,13 @@ WebEngineView {
     }
 
     anchors.fill: parent
-    userScripts.collection: [{
+    settings.errorPageEnabled: false
+
+    Component.onCompleted: userScripts.collection = [{
         sourceCode: `window.Zorvat = { call: text => console.info("${bridgeMark}" + text) };`,
         injectionPoint: WebEngineScript.DocumentCreation,
         worldId: WebEngineScript.MainWorld
     }]
-    settings.errorPageEnabled: false
-
     onJavaScriptConsoleMessage: (level, message) => {
         if (message.startsWith(bridgeMark))
             listener.posted(message.slice(bridgeMark.length));
