@@ -5,15 +5,23 @@ const { integerOf, textOf } = require('../core/input');
 const { placesIn } = require('../teams/places');
 const { seed } = require('../teams/seed');
 const { PRIVATE, PUBLIC, isMember, teamData, teamsOf } = require('../teams/teams');
+const { isUpload } = require('./uploads');
 
 const MAX_NAME_LENGTH = 30;
 const CAPACITY_RANGE = [50, 1000];
-const DEFAULT_BADGE = '1';
+const BADGE_RANGE = [1, 28];
 
 /** A request for cities names the state alone, so each player's last country is kept. */
 const chosenCountries = new WeakMap();
 
-function formOf(data) {
+/** Every client that sees the team fetches its badge, so it is a built-in one or an upload and nothing else. */
+function badgeOf(server, data) {
+  const badge = textOf(data, 'teamProfile');
+  if (isUpload(server, badge)) return badge;
+  return String(badge ? integerOf(data, 'teamProfile', ...BADGE_RANGE) : BADGE_RANGE[0]);
+}
+
+function formOf(server, data) {
   const teamName = textOf(data, 'teamName', MAX_NAME_LENGTH);
   if (!teamName) throw new Refusal('A team needs a name.');
   const country = integerOf(data, 'country', 1, placesIn().length);
@@ -26,7 +34,7 @@ function formOf(data) {
     country,
     state,
     city: integerOf(data, 'city', 1, placesIn(country, state).length),
-    teamProfile: textOf(data, 'teamProfile') || DEFAULT_BADGE,
+    teamProfile: badgeOf(server, data),
   };
 }
 
@@ -73,7 +81,7 @@ const requests = {
   },
 
   createTeam({ server, player, data, reply }) {
-    const form = formOf(data);
+    const form = formOf(server, data);
     const { publicTeamChipsCharge, privateTeamChipsCharge } = server.config;
     server.accounts.charge(player, form.teamType === PUBLIC ? publicTeamChipsCharge : privateTeamChipsCharge);
     reply(teamData(teamsOf(server).create(player, form)), { message: 'Your team is ready. Invite your friends with its code.' });
@@ -82,7 +90,7 @@ const requests = {
   editTeam({ server, player, data, reply }) {
     const team = teamsOf(server).get(data.teamId);
     if (team.ownerId !== player._id) throw new Refusal('Only its owner can edit a team.');
-    const form = formOf(data);
+    const form = formOf(server, data);
     if (form.playerCapacity < team.memberIds.length) throw new Refusal('The team has more members than that.');
     reply(teamData(Object.assign(team, form)), { message: 'Your team has been updated.' });
   },

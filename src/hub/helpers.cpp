@@ -101,7 +101,10 @@ Color Helpers::HexToColor(std::string_view hex) {
     return {channel(24), channel(16), channel(8), channel(0)};
 }
 
-std::int64_t Helpers::Calculaterate(std::int64_t got, std::int64_t from) { return from == 0 ? 0 : got * 100 / from; }
+std::int64_t Helpers::Calculaterate(std::int64_t got, std::int64_t from) {
+    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max() / 100;
+    return from == 0 ? 0 : std::clamp(got, -largest, largest) * 100 / from;
+}
 
 Markup Helpers::CalculateActivity(std::int64_t rate) {
     if (rate <= 32)

@@ -13,6 +13,7 @@ constexpr Routes (*families[])() = {
     lobbyRoutes,
     noticeRoutes,
     tableRoutes,
+    teamRoutes,
 };
 
 const Route* routeFor(std::string_view event) {

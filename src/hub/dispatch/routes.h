@@ -27,5 +27,6 @@ Routes accountRoutes();
 Routes lobbyRoutes();
 Routes noticeRoutes();
 Routes tableRoutes();
+Routes teamRoutes();
 
 } // namespace zorvat

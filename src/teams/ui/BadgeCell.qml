@@ -1,0 +1,13 @@
+// One picture of the badge chooser.
+import QtQuick
+
+Tappable {
+    id: root
+
+    width: 108
+    height: 108
+
+    ListRow { height: root.height; lit: root.hovered }
+
+    Picture { objectName: "image"; anchors { fill: parent; margins: 10 } scale: root.down ? 0.92 : 1 }
+}

@@ -1,0 +1,34 @@
+// The grid of badges, and the sources of a picture of one's own.
+import QtQuick
+
+Item {
+    anchors.fill: parent
+
+    Popup {
+        objectName: "ImageUploadObj"
+        title: "Upload Badge"
+        panelWidth: 580
+        panelHeight: 268
+        visible: false
+
+        Paragraph { width: parent.width; color: Theme.muted; text: "Take a photo or pick a picture\nto use as your team's badge." }
+
+        Row {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            spacing: 16
+
+            GameButton { width: 240; height: 68; icon: "camera"; text: "Camera"; action: "camera" }
+            GameButton { width: 240; height: 68; icon: "gallery"; text: "Gallery"; action: "gallary" }
+        }
+    }
+
+    TeamSheet {
+        objectName: "chooseBadge"
+        title: "Choose Badge"
+        closeAction: "closeBadges"
+        panelWidth: 996
+        panelHeight: 576
+
+        ScrollGrid { objectName: "chooseBadgeContainer"; anchors.fill: parent; emptyText: "No badges are on offer." }
+    }
+}
