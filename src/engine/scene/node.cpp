@@ -209,6 +209,9 @@ void Node::destroy() const {
 
     QQuickItem* root = self.item();
     for (const auto& state : statesFrom(root)) {
+        // Silencing a lazy list has already ended its rows.
+        if (!state->item)
+            continue;
         if (state->item == root || state->isInstance) {
             quick::silence(*state->item);
             destroyed.items.emplace_back(state->item);
