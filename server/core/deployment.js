@@ -13,6 +13,7 @@ function deploymentFor({ url, keys, options }) {
     moreGameClickServerURL: `${origin}/MoreGames/click`,
     promotionalOfferURL: `${origin}/PromotionalGames`,
     _offerCheckURL: `${origin}/services/checkoffer`,
+    uploaderId: '0123456789abc',
     apiURL: origin,
     pagesHost: origin,
     rulesHost: origin,

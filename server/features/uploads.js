@@ -1,6 +1,7 @@
 'use strict';
 
 const { randomUUID } = require('node:crypto');
+const fs = require('node:fs');
 const path = require('node:path');
 
 const { Refusal } = require('../core/errors');
@@ -37,7 +38,14 @@ async function store(server, file) {
   return { image: `uploads/${name}` };
 }
 
+/** Whether this is the address of a stored upload. */
+function isUpload(server, address) {
+  const [, name] = /^uploads\/([0-9a-f-]+\.png)$/.exec(address) ?? [];
+  return name !== undefined && fs.existsSync(path.join(folderOf(server), name));
+}
+
 module.exports = {
+  isUpload,
   routes: {
     'POST /uploadImage': ({ server, data }) => store(server, data.sampleFile),
     'POST /uploadTeamBadgeIcon'({ server, data }) {

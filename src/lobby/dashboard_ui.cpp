@@ -1,6 +1,7 @@
 #include "lobby/dashboard_ui.h"
 
 #include "hub/gs.h"
+#include "lobby/profile/profile_ui.h"
 #include "lobby/tables/play_table.h"
 #include "login/maintenance_ui.h"
 #include "login/pre_loader.h"
@@ -56,6 +57,8 @@ void DashboardUI::DashboardDataUI() {
     const PlayerDetail& me = GS::Inst->_myDetail;
     _userName.setText(GS::FirstLetterToUpper(me.username));
     showChips(me.chips);
+    if (const Ref<ProfileUI> profile = ProfileUI::own())
+        profile->showMyDetail();
     if (const Ref<SPlayer> seat = PlayUI::Inst ? PlayUI::Inst->localSeat() : nullptr) {
         seat->_player.chips = me.chips;
         seat->ShowPlayerChip();

@@ -32,6 +32,9 @@ public:
     void OnPlayTable();
     void OnClosePlayNowTable();
 
+    // profile/profile_ui.cpp
+    void OpenProfile(const Json& data);
+
     // dashboard_ui_bonus.cpp
     void ShowMagicTimers();
     /// True offers the timer bonus; false is the press that takes it.

@@ -1,5 +1,6 @@
 #include "hub/gs.h"
 #include "lobby/dashboard_ui.h"
+#include "lobby/profile/avatar_rend.h"
 #include "net/link_usable.h"
 #include "platform/ads/ads_manager.h"
 
@@ -32,13 +33,9 @@ Sequence DashboardUI::UpdateUserChips(int bonus) { return sendDeferred("collectB
 Sequence DashboardUI::UpdateUserProfile(Json request, AvatarVO avatar) {
     co_await sendDeferred("buyAvatar", std::move(request));
 
-    GS& gs = *GS::Inst;
-    if (AvatarVO* listed = entryAt(gs.AdAvatarsVoList, avatar.id))
+    if (AvatarVO* listed = entryAt(GS::Inst->AdAvatarsVoList, avatar.id))
         listed->state = AvatarStat::Purchased;
-    gs._myDetail.profilePicUrl = fmt::format("AD-{}", avatar.id);
-    gs.profilePic = avatar.ImgSprite;
-    profilePic->LoadedImage(gs.profilePic);
-    DashboardDataUI();
+    wearAvatar(adAvatarName(avatar.id), avatar.ImgSprite);
 }
 
 Sequence DashboardUI::DoubleDayBonusCollect(std::int64_t bonus, std::string eventName) {

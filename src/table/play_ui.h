@@ -56,6 +56,10 @@ public:
     void UpdatePotValue(std::int64_t amount, bool isAnimate);
     void PlayerTurn(int seatIndex, double turnTime);
 
+    // lobby/profile/profile_ui.cpp
+    /// For other players only.
+    void OpenProfile(const Json& data) const;
+
     // play_ui_deal.cpp
     void DealingCard(const Json& hands, bool isQuick);
     void UserSeeCard();

@@ -12,6 +12,7 @@ constexpr Routes (*families[])() = {
     accountRoutes,
     lobbyRoutes,
     noticeRoutes,
+    profileRoutes,
     tableRoutes,
     teamRoutes,
 };

@@ -26,6 +26,7 @@ using Routes = std::span<const Route>;
 Routes accountRoutes();
 Routes lobbyRoutes();
 Routes noticeRoutes();
+Routes profileRoutes();
 Routes tableRoutes();
 Routes teamRoutes();
 
