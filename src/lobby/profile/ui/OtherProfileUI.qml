@@ -3,6 +3,7 @@ import QtQuick
 ProfileSheet {
     title: "Player profile"
     panelHeight: summaryHeight + 184
+    pictureY: 40
 
     Row {
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }

@@ -16,7 +16,7 @@ Popup {
         objectName: "watchAdEntry"
         anchors.fill: parent
 
-        Paragraph { y: 140; width: parent.width; text: "Watch a short video to use a photo of your own as your picture." }
+        Paragraph { y: 140; width: parent.width; text: "Watch a short video to use\na photo of your own as your picture." }
 
         GameButton {
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }

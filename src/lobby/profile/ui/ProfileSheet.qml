@@ -7,6 +7,7 @@ Popup {
     readonly property real summaryHeight: 268
     // Where the column with the name and the statistics begins.
     readonly property real detailX: 244
+    property real pictureY: 4
     // Kept free at the end of the name's row.
     property real nameMargin: 0
 
@@ -18,7 +19,7 @@ Popup {
 
     Glow { anchors.centerIn: picture; size: 270; opacity: 0.35 }
 
-    Avatar { id: picture; objectName: "profileImg"; x: 16; y: 4; size: 188 }
+    Avatar { id: picture; objectName: "profileImg"; x: 16; y: root.pictureY; size: 188 }
 
     Heading {
         objectName: "txt_ProfileName"
