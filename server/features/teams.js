@@ -115,4 +115,9 @@ function onGameFinished({ server, places }) {
   });
 }
 
-module.exports = { onGameFinished, requests, seed };
+function profile({ server, subject }) {
+  const joined = teamsOf(server).of(subject);
+  return { joinedTeamCount: joined.length, myTeamCount: joined.filter((team) => team.ownerId === subject._id).length };
+}
+
+module.exports = { onGameFinished, profile, requests, seed };
