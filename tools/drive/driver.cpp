@@ -1,6 +1,6 @@
 #include "drive/driver.h"
 
-#include "device/push_inbox.h"
+#include "device/desktop/push_inbox.h"
 #include "drive/probe.h"
 #include "engine/scene/stage.h"
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "device/ad_network.h"
 
 namespace zorvat {
 
 using OnRewardedVideoCOMPLETE = std::function<void()>;
-
-enum class BannerPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight };
 
 /// What `AdsManager` asks of an ad network. A show gives true when its ad was ready and has started;
 /// otherwise it begins to load one.

@@ -7,7 +7,7 @@
 
 namespace zorvat {
 
-/// Where the device's push messages arrive, on the main thread.
+/// Where the driver posts the push messages that a phone would receive.
 struct PushInbox {
     using Data = std::map<std::string, std::string>;
 
