@@ -20,6 +20,7 @@ function deploymentFor({ url, keys, options }) {
     privacyHost: origin,
     storeDetailsURL: `${origin}/store/details?id=`,
     developerPageURL: `${origin}/store/developer`,
+    adsTestMode: true,
     supportEmail: 'support@zorvat.example',
   };
 }

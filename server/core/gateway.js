@@ -6,7 +6,8 @@ const { Refusal, contain, refusalFor } = require('./errors');
 const { isObject } = require('./input');
 const { randomText } = require('./keys');
 
-const LOGIN = 'GAME_LOGIN';
+/** The requests that need no login. */
+const OPEN_REQUESTS = ['GAME_LOGIN', 'saveFirebaseTokenId'];
 const TOKEN_LENGTH = 48;
 
 /** The Socket.IO side: who is on which link, requests in, replies and pushes out. */
@@ -103,7 +104,8 @@ class Gateway {
   }
 
   #handlerFor(link, { en, token }) {
-    if (en !== LOGIN && !(link.data.player && token === link.data.token)) throw new Refusal('Please log in again.');
+    const isLoggedIn = link.data.player && token === link.data.token;
+    if (!isLoggedIn && !OPEN_REQUESTS.includes(en)) throw new Refusal('Please log in again.');
     if (!this.#handlers.has(en)) throw new Refusal(`Unknown request "${en}".`);
     return this.#handlers.get(en);
   }

@@ -1,6 +1,7 @@
 #include "app/scene.h"
 
 #include "device/desktop/services.h"
+#include "device/desktop/stand_ins/stand_ins.h"
 #include "engine/debug/log_viewer.h"
 #include "hub/gs.h"
 #include "lobby/alert/alert_ui.h"
@@ -12,8 +13,7 @@
 #include "net/http_client.h"
 #include "net/socket_handler.h"
 #include "net/socket_io_client.h"
-#include "platform/ads/ads_manager.h"
-#include "platform/ads/in_app_manager.h"
+#include "platform/adapters.h"
 #include "rewards/timer_controller.h"
 #include "table/play_ui.h"
 
@@ -21,6 +21,7 @@ namespace zorvat {
 
 void createScene(const Deployment& deployment) {
     desktop::createServices(deployment);
+    desktop::createStandIns();
     create<HttpClient>(Stage::layer(Layer::Screens));
     create<SocketIoClient>(Stage::layer(Layer::Screens));
     createGame(deployment);
@@ -29,8 +30,7 @@ void createScene(const Deployment& deployment) {
 void createGame(const Deployment& deployment) {
     const Node screens = Stage::layer(Layer::Screens);
     attach<GS>(Node::createEmpty(screens), deployment);
-    create<InAppManager>(screens);
-    create<AdsManager>(screens);
+    createPlatformAdapters(screens);
     create<SocketHandler>(screens);
     create<TimerController>(screens);
 

@@ -2,6 +2,7 @@
 #include "lobby/dashboard_ui.h"
 #include "lobby/pages/web_view_ui.h"
 #include "lobby/settings/setting_ui.h"
+#include "platform/store/in_app_review_manager.h"
 
 namespace zorvat {
 
@@ -61,6 +62,7 @@ void DashboardUI::OnDashboardBtnClick(std::string_view id) {
              GS::Inst->request("userProfile", {{"userId", GS::Inst->_myDetail._id}});
          }},
         {"setting", [](DashboardUI&) { SettingUI::Inst->InitUI(false); }},
+        {"rate", [](DashboardUI&) { InAppReviewManager::Inst->RATE_GAME(); }},
         {"share", [](DashboardUI&) { shareGame(); }},
         {"store", [](DashboardUI& lobby) { lobby.requestStore(); }},
         {"teamExplore", [](DashboardUI&) { GS::Inst->request("suggestedTeams"); }},

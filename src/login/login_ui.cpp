@@ -6,6 +6,10 @@
 #include "lobby/alert/alert_ui.h"
 #include "login/pre_loader.h"
 #include "net/link.h"
+#include "platform/firebase_manager.h"
+#include "platform/sign_in/apple_signin_manager.h"
+#include "platform/sign_in/facebook_login_manager.h"
+#include "platform/sign_in/google_login_manager.h"
 
 namespace zorvat {
 
@@ -20,8 +24,6 @@ bool onLoginScreen() { return GS::Inst->currentState == UIState::Login; }
 void sendLogin(std::string_view kind, Json request) {
     GS& gs = *GS::Inst;
     const std::string deviceId = DeviceInfo::Inst->uniqueId();
-    const std::string pushToken = Settings::getString("firebase_token", "empty_token");
-    Log::mask(pushToken);
 
     request.update({{"ult", kind},
                     {"det", gs._deviceType},
@@ -29,7 +31,7 @@ void sendLogin(std::string_view kind, Json request) {
                     {"SerialNumber", deviceId},
                     {"av", Product::version},
                     {"iv", Product::version},
-                    {"firebaseTokenId", pushToken}});
+                    {"firebaseTokenId", FirebaseManager::Inst->firebaseTokenId()}});
 
     // Payloads of other types wait for the lobby.
     if (gs.notificationData && checkSTRINGParseAndGetValue(*gs.notificationData, "type") == "PLAY_INVITATION")
@@ -64,6 +66,14 @@ void LoginUI::OnUIBtnCLick(std::string_view id) {
     if (id == "guest") {
         PreLoader::Inst->EnablePreloader(signInTimeout);
         GuestLogin();
+    } else if (id == "facebook") {
+        FacebookLoginManager::Inst->FacebookLoginCall();
+    } else if (id == "google") {
+        PreLoader::Inst->EnablePreloader(signInTimeout);
+        GoogleLoginManager::Inst->OnSignIn();
+    } else if (id == "apple") {
+        PreLoader::Inst->EnablePreloader(signInTimeout);
+        AppleSigninManager::Inst->onSignInWithApple();
     }
 }
 
@@ -96,7 +106,7 @@ void LoginUI::LoginUser() {
     case GameSession::Guest:
         return GuestLogin();
     case GameSession::fb:
-        return FacebookLogin();
+        return FacebookLoginManager::Inst->FacebookLoginCall();
     case GameSession::gmail:
         return GoogleLogin();
     case GameSession::apple:
@@ -110,6 +120,10 @@ void LoginUI::showLoginUI() {
 
     GS& gs = *GS::Inst;
     gs.notificationData.reset();
+    if (gs.session == GameSession::gmail)
+        GoogleLoginManager::Inst->OnSignOut();
+    else if (gs.session == GameSession::fb)
+        FacebookLoginManager::FacebookLogOut();
     gs.session = GameSession::None;
     Settings::set("session", static_cast<int>(gs.session));
     Settings::save();

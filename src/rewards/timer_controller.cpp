@@ -2,6 +2,7 @@
 
 #include "hub/helpers.h"
 #include "lobby/dashboard_ui.h"
+#include "platform/notification_controller.h"
 
 #include <QDateTime>
 
@@ -10,10 +11,22 @@ namespace zorvat {
 namespace {
 
 constexpr std::string_view launchDateKey = "LaunchDate";
+/// The server's figure must still fit when it is counted in milliseconds.
+constexpr auto longestReminderWait = std::chrono::floor<std::chrono::seconds>(std::chrono::milliseconds::max());
 
 void refreshLobby() {
     if (DashboardUI::Inst)
         DashboardUI::Inst->ShowMagicTimers();
+}
+
+void scheduleReminder(std::chrono::seconds wait) {
+    try {
+        NotificationController::Inst->ScheduleLocalNotification(
+            {std::min(wait, longestReminderWait)}, "Timer Bonus",
+            "Your Timer bonus is ready! Claim your bonus coins NOW 🎁");
+    } catch (const std::exception& failure) {
+        Log::warning("error :::::::::::::: notification local ::::::::: {}", failure.what());
+    }
 }
 
 std::string countdownText(std::chrono::seconds left) {
@@ -47,6 +60,7 @@ void TimerController::StartCollectChipTimer(std::int64_t sec) {
         return refreshLobby();
 
     CollectTimeSpan = std::chrono::seconds(sec);
+    scheduleReminder(CollectTimeSpan);
     tick = every(1s, [this] {
         if (!isPaused)
             UpdateCollectTimer();

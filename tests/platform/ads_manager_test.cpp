@@ -87,7 +87,7 @@ TEST_F(AdsManagerTest, WithAdsOffOrNoNetworkOnlyRewardedVideosShow) {
     EXPECT_EQ(rewards, 2);
 }
 
-TEST_F(AdsManagerTest, AVideoGivesTheRewardOfWhoeverAskedLast) {
+TEST_F(AdsManagerTest, AVideoGivesTheRewardThatItWasShownFor) {
     std::string rewards;
     ads().requestReward([&] { rewards += "first"; });
     const auto finishFirstVideo = google->finishVideo;
@@ -95,7 +95,7 @@ TEST_F(AdsManagerTest, AVideoGivesTheRewardOfWhoeverAskedLast) {
     finishFirstVideo();
     ads().requestReward({});
     google->finishVideo();
-    EXPECT_EQ(rewards, "second");
+    EXPECT_EQ(rewards, "first");
 }
 
 TEST_F(AdsManagerTest, TheAdChanceIncludesItsBoundAndItsLowerHalfGoesToTheSecondUnit) {

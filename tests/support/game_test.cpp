@@ -3,6 +3,7 @@
 #include "app/scene.h"
 #include "device/desktop/services.h"
 #include "support/fake_device.h"
+#include "support/scripted_services.h"
 
 namespace zorvat {
 
@@ -14,6 +15,7 @@ GameTest::GameTest()
     desktop::createServices(deployment);
     // Keeps the real browser from being loaded.
     fake<FakeWebViews>();
+    createScriptedServices();
     http = create<RecordingHttp>(Stage::layer(Layer::Screens));
     link = create<RecordingLink>(Stage::layer(Layer::Screens));
     listener_.listen(AudioSource::onPlay, [this](const std::string& clip) { sounds.push_back(clip); });

@@ -9,6 +9,7 @@
 #include "login/network_pre_loader.h"
 #include "net/link.h"
 #include "platform/ads/in_app_manager.h"
+#include "platform/store/in_app_update_manager.h"
 #include "rewards/timer_controller.h"
 
 namespace zorvat {
@@ -115,6 +116,7 @@ void onLogin(const Message& message) {
     const Json& data = message.data;
 
     LoginUI::Inst->splashUI.setScale(0);
+    InAppUpdateManager::Inst->CheckForAppUpdate();
     // A throw that the old link lost is never echoed.
     Stage::setInputEnabled(true);
     gs.isSocketDisconnect = gs.onceTry = gs.isReloginCalled = false;

@@ -51,9 +51,12 @@ void AdsManager::requestRewardOrToast(OnRewardedVideoCOMPLETE reward) {
 bool AdsManager::isRewardAdAvailable() const { return askNetworks(_rewardPriority, &AdAdapter::isRewardReady); }
 
 void AdsManager::showRewardAd() {
-    askNetworks(_rewardPriority, [this](AdAdapter& network) {
-        return network.ShowRewardBasedVideo(guard([this] { OnReward_CompleteCallback(); }));
+    // A network can confirm a video after the next one was asked for, so each keeps its own reward.
+    const OnRewardedVideoCOMPLETE rewarded = guard([this, reward = onRewardCompletCallback] {
+        onRewardCompletCallback = reward;
+        OnReward_CompleteCallback();
     });
+    askNetworks(_rewardPriority, [&](AdAdapter& network) { return network.ShowRewardBasedVideo(rewarded); });
 }
 
 void AdsManager::OnReward_CompleteCallback() const {

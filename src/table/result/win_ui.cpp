@@ -3,6 +3,7 @@
 #include "hub/gs.h"
 #include "platform/ads/ads_manager.h"
 #include "platform/ads/in_app_manager.h"
+#include "platform/store/in_app_review_manager.h"
 #include "table/play_ui.h"
 #include "table/result/winner_player_cell.h"
 #include "table/s_player.h"
@@ -126,7 +127,9 @@ void WinUI::showAd() {
 void WinUI::celebrate() {
     PlayUI::Inst->GenerateBlastShower();
     after(coinDelay, [this] { EmitCoins(); });
-    ++GS::Inst->_myDetail.winCount;
+    const bool isFirstWin = GS::Inst->_myDetail.winCount++ == 0;
+    if (isFirstWin && !InAppReviewManager::wasAsked())
+        InAppReviewManager::Inst->RATE_GAME();
 }
 
 void WinUI::EmitCoins() const { coinParticalSys.burst(Chance::range(fewestCoins, mostCoins + 1)); }

@@ -17,6 +17,9 @@ const TROUBLE = /Sanitizer|runtime error:|Handler failed|QML warning|\.qml:\d+/;
 /** Enough to start with; nothing listens at this address. */
 const OFFLINE = { _server_urls: ['http://127.0.0.1:9/'], _server: 0 };
 
+/** A player who has answered the consent form, rated the game and switched off every ad but rewarded videos. */
+const UNDISTURBED = '[General]\nADS=NO\nrate=1\ntestConsent=given\n';
+
 const environment = { ...process.env, QT_QPA_PLATFORM: process.env.ZORVAT_PLATFORM ?? 'offscreen' };
 
 function program(name) {
@@ -52,11 +55,16 @@ class Client {
 
   /**
    * Ends with the test `t`. Pass an earlier client's `dataDir` to come back as the same player;
+   * `prompts` lets in the consent form, banners, full-screen ads and the review prompt;
    * the other options (`speed`, `seed`, `size`) are the driver's.
    */
-  constructor(t, { deployment = OFFLINE, dataDir, ...options } = {}) {
+  constructor(t, { deployment = OFFLINE, dataDir, prompts = false, ...options } = {}) {
     this.folder = temporaryFolder();
     this.dataDir = dataDir ?? path.join(this.folder, 'data');
+    if (!dataDir && !prompts) {
+      fs.mkdirSync(this.dataDir);
+      fs.writeFileSync(path.join(this.dataDir, 'settings.ini'), UNDISTURBED, { mode: 0o600 });
+    }
     const file = path.join(this.folder, 'deployment.json');
     fs.writeFileSync(file, JSON.stringify(deployment));
 

@@ -39,6 +39,8 @@ class Server {
   static async start(t, options) {
     const server = new Server(t, options);
     await server.start();
+    // No video after a game, unless the test asks for it.
+    await server.control('adChances', { WR: 0 });
     return server;
   }
 
