@@ -1,5 +1,6 @@
 #include "engine/quick/items.h"
 
+#include <QPointer>
 #include <private/qqmlcontextdata_p.h>
 #include <private/qqmldata_p.h>
 #include <private/qquickitem_p.h>
@@ -17,8 +18,12 @@ void silenceTree(QObject* object) {
         }
         data->isQueuedForDeletion = true;
     }
-    for (QObject* child : QObjectList(object->children()))
-        silenceTree(child);
+    // Silencing one child can delete another.
+    const QList<QPointer<QObject>> children(object->children().begin(), object->children().end());
+    for (QObject* child : children) {
+        if (child)
+            silenceTree(child);
+    }
     // Anchors carry bindings of their own, but are no child of their item.
     if (auto* item = qobject_cast<QQuickItem*>(object); item && QQuickItemPrivate::get(item)->_anchors)
         silenceTree(QQuickItemPrivate::get(item)->_anchors);
