@@ -120,4 +120,6 @@ function profile({ server, subject }) {
   return { joinedTeamCount: joined.length, myTeamCount: joined.filter((team) => team.ownerId === subject._id).length };
 }
 
-module.exports = { onGameFinished, profile, requests, seed };
+const controls = { teams: ({ server, data }) => teamsOf(server).of(server.accounts.get(data.id)) };
+
+module.exports = { controls, onGameFinished, profile, requests, seed };

@@ -29,7 +29,7 @@ test('a private team is paid for, found by its code only, and passes to a member
 test('a form that is not sound and a full team are refused', async (t) => {
   const peer = await Peer.guest(t, await Server.start(t));
   for (const fault of [{ teamName: ' ' }, { city: 9 }, { playerCapacity: 2000 }, { teamProfile: 'http://elsewhere/a.png' }]) {
-    assert.equal((await peer.request('createTeam', { ...FORM, ...fault })).status, 'error', JSON.stringify(fault));
+    assert.match((await peer.request('createTeam', { ...FORM, ...fault })).message, /needs a name|is not valid/);
   }
   const [{ _id: teamId, teamCode: code }] = (await peer.request('searchTeam', { search: 'thousand', myteam: 0 })).data;
   assert.equal((await peer.request('teamInfo', { teamId })).data.playerData.length, 1000);

@@ -90,7 +90,7 @@ TEST_F(TeamFormTest, AnIncompleteFormKeepsItsValuesAndACompleteOneIsSentOnce) {
     answer("createTeam", "{'teamCode': '77'}"_j, "Made");
     EXPECT_FALSE(TeamUI::Inst);
     EXPECT_EQ(ads->interstitials, 0);
-    EXPECT_EQ(shown("teamcodeTxt"), "77");
+    EXPECT_TRUE(sees("77", "AlertUI"));
 }
 
 TEST_F(TeamFormTest, ANewCountryResetsTheStateAndLeavesTheCity) {

@@ -53,7 +53,7 @@ TEST_F(TeamScreensTest, JoiningFromTheInfoRemovesTheRowAndOffersTheCode) {
     tap("JoinBtn");
     EXPECT_THAT(sent("joinTeam"), ElementsAre("{'code': 'code-a', 'teamType': 0}"_j));
     answer("joinTeam", "{'teamId': 'a', 'teamCode': 'code-a'}"_j);
-    EXPECT_EQ(shown("teamcodeTxt"), "code-a");
+    EXPECT_TRUE(sees("code-a", "AlertUI"));
     EXPECT_TRUE(sees("Team b") && !sees("Team a"));
 }
 
