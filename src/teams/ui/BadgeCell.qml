@@ -4,8 +4,8 @@ import QtQuick
 Tappable {
     id: root
 
-    width: 108
-    height: 108
+    width: 98
+    height: 98
 
     ListRow { height: root.height; lit: root.hovered }
 

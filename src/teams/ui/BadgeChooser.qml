@@ -26,9 +26,7 @@ Item {
         objectName: "chooseBadge"
         title: "Choose Badge"
         closeAction: "closeBadges"
-        panelWidth: 996
-        panelHeight: 576
 
-        ScrollGrid { objectName: "chooseBadgeContainer"; anchors.fill: parent; emptyText: "No badges are on offer." }
+        ScrollGrid { objectName: "chooseBadgeContainer"; anchors { fill: parent; topMargin: 40 } emptyText: "No badges are on offer." }
     }
 }

@@ -27,7 +27,6 @@ Item {
         objectName: "teamEdit"
         title: "Edit Team"
         closeAction: "closeEdit"
-        panelHeight: 572
 
         TeamForm { objectName: "form"; anchors.fill: parent; submitText: "Save Changes" }
     }

@@ -9,7 +9,7 @@ Item {
         id: badge
 
         width: 220
-        height: 282
+        height: root.height - 190
         action: "chooseBadge"
 
         FieldFrame { anchors.fill: parent; active: badge.hovered }
@@ -17,7 +17,7 @@ Item {
         RemotePicture {
             objectName: "teamPic"
             x: 30
-            y: 32
+            y: badge.height / 2 - 109
             width: 160
             height: 160
             radius: 24
@@ -27,7 +27,7 @@ Item {
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 224
+            y: badge.height / 2 + 83
             spacing: Theme.gap
 
             Icon { name: "edit"; size: 22; tint: Theme.gold }
@@ -61,7 +61,7 @@ Item {
         TeamFormField {
             caption: "Description"
 
-            InputArea { objectName: "description"; width: details.width; height: 104; placeholderText: "What is your team about?" }
+            InputArea { objectName: "description"; width: details.width; height: badge.height - 178; placeholderText: "What is your team about?" }
         }
 
         Row {
