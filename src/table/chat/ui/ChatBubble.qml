@@ -1,4 +1,4 @@
-// A message beside its sender's picture: the player's own on the right, in gold.
+// A message beside its sender's picture: the player's own on the right, in green.
 import QtQuick
 
 Item {
@@ -21,7 +21,7 @@ Item {
         width: message.width + 28
         height: message.height + 20
         radius: Theme.radius
-        color: root.mine ? Theme.gold : "#34447F"
+        color: root.mine ? "#14724F" : "#34447F"
         // Stacked accents must not reach into other messages.
         clip: true
 
@@ -35,7 +35,6 @@ Item {
             x: 14
             y: 10
             width: Math.min(Math.ceil(implicitWidth), root.width - 2 * root.inset - 28)
-            color: root.mine ? Theme.ink : Theme.text
             elide: Text.ElideNone
             wrapMode: Text.Wrap
             font.pixelSize: 20
