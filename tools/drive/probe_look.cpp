@@ -43,12 +43,16 @@ std::string shownText(const QQuickItem& item) {
     return {};
 }
 
-std::string cardFace(QQuickItem& item) {
+Sprite spriteOf(QQuickItem& item) {
     if (!item.inherits(Picture::kind.qtClass))
         return {};
     Picture picture;
     static_cast<Node&>(picture) = Node(&item);
-    const Sprite sprite = picture.sprite();
+    return picture.sprite();
+}
+
+std::string cardFace(QQuickItem& item) {
+    const Sprite sprite = spriteOf(item);
     return sprite.path().starts_with("Cards/") ? sprite.name() : std::string();
 }
 
@@ -141,6 +145,9 @@ private:
             role = Role::Control;
             if (isButton(item) || item.inherits(Dropdown::kind.qtClass))
                 around.button = entries_.size();
+        } else if (item.property("received").toBool()) {
+            seen.text = spriteOf(item).path();
+            role = Role::Text;
         } else {
             seen.card = cardFace(item);
             role = seen.card.empty() ? Role::None : Role::Card;

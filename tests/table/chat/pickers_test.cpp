@@ -114,6 +114,7 @@ TEST_F(PickersTest, EachEmojiFloatsForItsOwnTime) {
     const Node first = componentsUnder<EmojiRender>(seat(1).node()).front()->node();
     EXPECT_THAT(first.worldPosition(), IsNear(seat(1).profilePic->node().worldPosition()));
     step(0.9s);
+    EXPECT_TRUE(sees("Emoji/47") && sees("Emoji/0"));
     EXPECT_EQ(first.scale().x, 1);
     step(0.5s);
     EXPECT_LT(first.scale().x, 1);

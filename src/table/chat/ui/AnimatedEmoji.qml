@@ -18,6 +18,8 @@ Item {
     Glow { anchors.centerIn: parent; size: root.width * 1.7; opacity: 0.7 }
 
     Picture {
+        readonly property bool received: true
+
         x: (root.motion.shiver ?? 0) * Math.sin(8 * Math.PI * root.phase)
         y: -(root.motion.hop ?? 0) * Math.abs(root.wave)
         width: root.width
