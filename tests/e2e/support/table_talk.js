@@ -4,9 +4,8 @@ const assert = require('node:assert/strict');
 
 const TYPED = 'ਸਤ ਸ੍ਰੀ ਅਕਾਲ, नमस्ते 🎉 <b>"hi"</b> &amp; \\n';
 
-/** Makes a table wait for its people, and emoji stay. To be called before a client starts. */
-async function leaveTimeToTalk(server) {
-  await server.control('game', { privateWait: 600, publicWait: 600 });
+/** Makes emoji stay. To be called before a client starts. */
+async function holdEmoji(server) {
   await server.control('config', { emojiAutoDestorySec: 600 });
 }
 
@@ -55,4 +54,4 @@ async function talk(server, one, other) {
   await exchangeGift(server, other, one);
 }
 
-module.exports = { leaveTimeToTalk, talk };
+module.exports = { holdEmoji, talk };
