@@ -109,7 +109,6 @@ private:
 
     void GenerateiTweePaths();
     Tween countChips(std::int64_t from, std::int64_t to);
-    void CollectValueUpdate(double value);
     Sequence CoinCollectAnimation(std::vector<Vec2> path) const;
 
     Node Header{this, "Header"};

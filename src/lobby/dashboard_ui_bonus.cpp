@@ -1,5 +1,6 @@
 #include "hub/gs.h"
 #include "lobby/dashboard_ui.h"
+#include "rewards/bonus/collected_bonus_2x_ui.h"
 #include "rewards/timer_controller.h"
 
 namespace zorvat {
@@ -8,6 +9,14 @@ namespace {
 
 constexpr Seconds clockRunOut = 1.01s;
 constexpr Seconds bonusLockDelay = 3s;
+
+void openCollectPopup(const Node& parent) {
+    const int* listed = entryAt(GS::Inst->_config.MAGIC_BONUS, GS::Inst->collectTimerBonusIndex);
+    CollectedBonus2XUI& popup = *create<CollectedBonus2XUI>(parent);
+    popup.eventName = "collectTimerBonus";
+    popup.bonus = listed ? *listed : 0;
+    popup.init(fmt::format("Hey, You got {} gold coins from bonus zone.", popup.bonus));
+}
 
 } // namespace
 
@@ -47,6 +56,7 @@ void DashboardUI::onCollectChip() {
     if (TimerController::Inst->_time > 0)
         return;
     TimerController::Inst->holdForCollection();
+    openCollectPopup(node().find("loadPrefebTrans"));
     bonusLock = after(bonusLockDelay, [this] { ChangeStoreChipFade(); });
 }
 

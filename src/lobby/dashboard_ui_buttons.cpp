@@ -3,6 +3,8 @@
 #include "lobby/pages/web_view_ui.h"
 #include "lobby/settings/setting_ui.h"
 #include "platform/store/in_app_review_manager.h"
+#include "rewards/bonus/free_chips.h"
+#include "rewards/mini_game/red_black_game.h"
 
 namespace zorvat {
 
@@ -50,7 +52,9 @@ void DashboardUI::OnDashboardBtnClick(std::string_view id) {
         {"bonus", [](DashboardUI& lobby) { lobby.requestFreeSpin(); }},
         {"buddies", [](DashboardUI&) { GS::Inst->request("buddyList"); }},
         {"help", [](DashboardUI& lobby) { WebViewUI::openRules(lobby.node()); }},
+        {"freechips", [](DashboardUI& lobby) { create<FreeChips>(lobby.node()); }},
         {"leaderboard", [](DashboardUI&) { GS::Inst->request("top50Winners"); }},
+        {"minigame", [](DashboardUI& lobby) { create<RedBlackGame>(lobby.node()); }},
         {"moreGames", [](DashboardUI& lobby) { GS::Inst->OpenMoreGames(lobby.node()); }},
         {"myTeam", [](DashboardUI&) { GS::Inst->request("getMyTeam"); }},
         {"myTeamTables",

@@ -1,15 +1,20 @@
 #include "hub/gs.h"
 #include "lobby/dashboard_ui.h"
+#include "rewards/amounts.h"
+#include "rewards/bonus/collected_bonus_2x_ui.h"
 #include "rewards/coin_flight.h"
 
 namespace zorvat {
 
 namespace {
 
-constexpr Seconds countTime = 2s;
 constexpr int chipsInBurst = 100;
-/// Keeps a counted value within what a whole amount holds.
-constexpr double mostChips = 9e18;
+
+void StopAnim() {
+    // Closing a popup that still waits for its answer would take the bonus away until the next login.
+    if (CollectedBonus2XUI::Inst && !CollectedBonus2XUI::Inst->isWaiting())
+        CollectedBonus2XUI::Inst->destroy();
+}
 
 } // namespace
 
@@ -21,26 +26,24 @@ void DashboardUI::GenerateiTweePaths() {
 
 void DashboardUI::CoinAnimations(int chips, const std::vector<Vec2>& path) {
     const std::int64_t owned = GS::Inst->_myDetail.chips;
-    countChips(owned, addClamped(owned, chips));
+    countChips(owned, addClamped(owned, chips)).then(StopAnim);
     GS::Inst->PlaySFX(Sfx::Chips);
     start(CoinCollectAnimation(path));
 }
 
 void DashboardUI::CoinAnimations(std::int64_t chips, std::int64_t lastChips) {
     // The record may change while the count runs, as on leaving a table.
-    countChips(chips, lastChips).then([this] { showChips(GS::Inst->_myDetail.chips); });
+    countChips(chips, lastChips).then([this] {
+        showChips(GS::Inst->_myDetail.chips);
+        StopAnim();
+    });
 }
 
 Tween DashboardUI::countChips(std::int64_t from, std::int64_t to) {
-    Tween count = tweenValue(*this, static_cast<double>(from), static_cast<double>(to),
-                             [this](double value) { CollectValueUpdate(value); });
+    Tween count = countUp(*this, from, to, [this](std::int64_t chips) { showChips(chips); });
     chipCounter.cancel();
-    chipCounter = count.over(countTime);
+    chipCounter = count;
     return count;
-}
-
-void DashboardUI::CollectValueUpdate(double value) {
-    showChips(static_cast<std::int64_t>(std::clamp(value, -mostChips, mostChips)));
 }
 
 Sequence DashboardUI::CoinCollectAnimation(std::vector<Vec2> path) const {

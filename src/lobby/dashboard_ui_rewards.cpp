@@ -3,6 +3,7 @@
 #include "lobby/profile/avatar_rend.h"
 #include "net/link_usable.h"
 #include "platform/ads/ads_manager.h"
+#include "rewards/bonus/free_chips.h"
 
 namespace zorvat {
 
@@ -39,7 +40,7 @@ Sequence DashboardUI::UpdateUserProfile(Json request, AvatarVO avatar) {
 }
 
 Sequence DashboardUI::DoubleDayBonusCollect(std::int64_t bonus, std::string eventName) {
-    const Json request{{"bonus", static_cast<double>(bonus)}, {"double", 1}};
+    const Json request{{"bonus", bonus}, {"double", 1}};
     co_await sendDeferred(eventName, request);
 
     const UIState state = GS::Inst->currentState;
@@ -49,6 +50,10 @@ Sequence DashboardUI::DoubleDayBonusCollect(std::int64_t bonus, std::string even
         AdsManager::Inst->showBanner();
 }
 
-void DashboardUI::onFreeChipsComplete() { start(UpdateUserChips(freeChips)); }
+void DashboardUI::onFreeChipsComplete() {
+    start(UpdateUserChips(freeChips));
+    if (FreeChips::Inst)
+        FreeChips::Inst->destroy();
+}
 
 } // namespace zorvat

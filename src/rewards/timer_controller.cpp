@@ -85,8 +85,13 @@ bool TimerController::IsResetDaily() {
     const auto days = std::chrono::round<std::chrono::days>(midnightBefore(now) - midnightBefore(stored.value_or(now)));
     _Days = static_cast<int>(days.count());
     if (!stored || _Days > 0)
-        Settings::set(launchDateKey, localTime(now).toUTC().toString(Qt::ISODate).toStdString());
+        storeLaunchDate();
     return _Days > 0;
+}
+
+void TimerController::storeLaunchDate() {
+    Settings::set(launchDateKey, localTime(Clock::date()).toUTC().toString(Qt::ISODate).toStdString());
+    Settings::save();
 }
 
 DateTime TimerController::FetchCustomDate(int day, int month, int year) {

@@ -15,6 +15,7 @@ public:
 
     /// Whether a new day has begun since "LaunchDate", which then moves to now.
     bool IsResetDaily();
+    static void storeLaunchDate();
     /// Local midnight at the start of that day.
     static DateTime FetchCustomDate(int day, int month, int year);
 

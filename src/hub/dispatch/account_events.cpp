@@ -10,6 +10,7 @@
 #include "net/link.h"
 #include "platform/ads/in_app_manager.h"
 #include "platform/store/in_app_update_manager.h"
+#include "rewards/bonus/daily_bonus_ui.h"
 #include "rewards/timer_controller.h"
 
 namespace zorvat {
@@ -137,6 +138,11 @@ void onLogin(const Message& message) {
     } else {
         DashboardUI::checkNotificationData();
         LoginUI::Inst->LoadSuccessDashboard();
+    }
+    if (gs.isDailyBonus) {
+        DailyBonusUI::open();
+        if (!data.contains("bonus"))
+            DailyBonusUI::Inst->markCredited();
     }
     reportLogin(gs._myDetail._id);
 }

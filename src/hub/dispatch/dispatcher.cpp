@@ -9,7 +9,7 @@ namespace zorvat {
 namespace {
 
 constexpr Routes (*families[])() = {
-    accountRoutes, lobbyRoutes, noticeRoutes, profileRoutes, tableRoutes, teamRoutes,
+    accountRoutes, bonusRoutes, lobbyRoutes, noticeRoutes, profileRoutes, tableRoutes, teamRoutes,
 };
 
 const Route* routeFor(std::string_view event) {

@@ -1,6 +1,7 @@
 #include "hub/dispatch/routes.h"
 #include "hub/gs.h"
 #include "lobby/dashboard_ui.h"
+#include "rewards/bonus/daily_bonus_ui.h"
 #include "rewards/timer_controller.h"
 
 namespace zorvat {
@@ -10,6 +11,8 @@ namespace {
 void onChipsChanged(const Message& message) {
     const std::int64_t chips = checkLONGParseAndGetValue(message.data, "chips");
     DashboardUI::Inst->CoinAnimations(std::exchange(GS::Inst->_myDetail.chips, chips), chips);
+    if (DailyBonusUI::Inst)
+        DailyBonusUI::Inst->markCredited();
     DashboardUI::Inst->DashboardDataUI();
 }
 
