@@ -13,7 +13,10 @@ function parseOptions(args) {
   const flag = { type: 'boolean' };
   const { values } = parseArgs({
     args,
-    options: { port: text, 'data-dir': text, keys: text, seed: text, speed: text, 'no-encryption': flag, 'no-notices': flag },
+    options: {
+      port: text, 'data-dir': text, keys: text, seed: text, speed: text,
+      'no-encryption': flag, 'no-notices': flag, 'no-daily-bonus': flag,
+    },
   });
 
   function number(name, fallback, isValid) {
@@ -30,6 +33,7 @@ function parseOptions(args) {
     seed: number('seed', randomInt(SEED_LIMIT), Number.isInteger),
     speed: number('speed', 1, (speed) => Number.isFinite(speed) && speed > 0),
     encrypts: !values['no-encryption'],
+    givesDailyBonus: !values['no-daily-bonus'],
     sendsNotices: !values['no-notices'],
   };
 }

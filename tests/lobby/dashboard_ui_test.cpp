@@ -216,7 +216,7 @@ TEST_F(LobbyTest, RewardsAreSentOnceASecondLater) {
     EXPECT_EQ(lastSent("selectedEmojiPack"), "{'emojiPackId': 'e1'}"_j);
     EXPECT_EQ(lastSent("collectBonus"), "{'bonus': 100}"_j);
     EXPECT_EQ(lastSent("buyAvatar"), "{'index': 'AD-3', 'watchAd': 1}"_j);
-    EXPECT_EQ(toText(lastSent("collectTimerBonus")), R"({"bonus":16777217.0,"double":1})");
+    EXPECT_EQ(toText(lastSent("collectTimerBonus")), R"({"bonus":16777217,"double":1})");
     EXPECT_THAT(sounds, ElementsAre("chips"));
 
     EXPECT_EQ(gs().AdAvatarsVoList[3].state, AvatarStat::Purchased);

@@ -44,10 +44,11 @@ class Server {
     return server;
   }
 
-  constructor(t, { encryption = true, notices = false, seed = 1, speed = 1 } = {}) {
+  constructor(t, { encryption = true, notices = false, dailyBonus = false, seed = 1, speed = 1 } = {}) {
     this.#test = t;
     this.#speed = speed;
     this.#args = [`--data-dir=${this.dataDir}`, `--seed=${seed}`, `--speed=${speed}`, ...(encryption ? [] : ['--no-encryption'])];
+    if (!dailyBonus) this.#args.push('--no-daily-bonus');
     if (!notices) this.#args.push('--no-notices');
     t.after(async () => {
       await this.stop();
