@@ -9,7 +9,7 @@ Item {
 
     width: 480
     height: 480
-    onWonChanged: confetti.burst(90)
+    onWonChanged: sparks.burst(90)
 
     Glow { anchors.centerIn: parent; size: 900; rays: true; animated: root.won; opacity: root.won ? 0.6 : 0.3 }
 
@@ -111,5 +111,5 @@ Item {
         }
     }
 
-    Particles { id: confetti; anchors.centerIn: parent; width: 260; kind: "confetti" }
+    Particles { id: sparks; x: 160; y: 40; width: 160; height: 120; kind: "sparks" }
 }
