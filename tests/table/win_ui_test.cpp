@@ -3,6 +3,7 @@
 #include "platform/ads/ads_manager.h"
 #include "support/fake_device.h"
 #include "support/game_test.h"
+#include "support/scripted_services.h"
 #include "table/play_ui.h"
 #include "table/result/winner_player_cell.h"
 
@@ -84,6 +85,18 @@ TEST_F(WinUITest, AWinListsTheFinishersAndIsCelebrated) {
     receive("RTS", "{'rts': 5}"_j);
     EXPECT_FALSE(WinUI::Inst);
     EXPECT_FALSE(ribbonsFly());
+}
+
+TEST_F(WinUITest, OnlyTheFirstWinAsksForARating) {
+    ScriptedStore& store = scripted<ScriptedStore>();
+    store.ticketRequests.at(0)({.id = "t"});
+    finish();
+    EXPECT_EQ(store.reviews.size(), 1);
+
+    Settings::remove("rate");
+    receive("RTS", "{'rts': 5}"_j);
+    finish();
+    EXPECT_FALSE(Settings::has("rate"));
 }
 
 TEST_F(WinUITest, ALossIsNotCelebratedAndAnUnknownSeatLeavesAGapInTheRanks) {

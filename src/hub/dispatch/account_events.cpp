@@ -166,10 +166,15 @@ void onMaintenanceChanged(const Message& message) {
         gs.stopMaintananceTimer();
 }
 
+void onReviewed(const Message&) {
+    constexpr int toastDuration = 2;
+    GS::ShowToastMsg("Thank you for rate us!", toastDuration);
+}
+
 constexpr Route routes[] = {
     {"GAME_LOGIN", onLogin},        {"RJT", [](const Message&) { LoginUI::Inst->LoadSuccessDashboard(); }},
     {"multiLogin", onLoggedOut},    {"userLogout", onLoggedOut},
-    {"MMOF", onMaintenanceChanged},
+    {"MMOF", onMaintenanceChanged}, {"userReview", onReviewed},
 };
 
 } // namespace
