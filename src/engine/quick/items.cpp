@@ -1,6 +1,5 @@
 #include "engine/quick/items.h"
 
-#include <QPointer>
 #include <private/qqmlcontextdata_p.h>
 #include <private/qqmldata_p.h>
 #include <private/qquickitem_p.h>
@@ -18,12 +17,8 @@ void silenceTree(QObject* object) {
         }
         data->isQueuedForDeletion = true;
     }
-    // Silencing one child can delete another.
-    const QList<QPointer<QObject>> children(object->children().begin(), object->children().end());
-    for (QObject* child : children) {
-        if (child)
-            silenceTree(child);
-    }
+    for (QObject* child : QObjectList(object->children()))
+        silenceTree(child);
     // Anchors carry bindings of their own, but are no child of their item.
     if (auto* item = qobject_cast<QQuickItem*>(object); item && QQuickItemPrivate::get(item)->_anchors)
         silenceTree(QQuickItemPrivate::get(item)->_anchors);
