@@ -1,0 +1,96 @@
+'use strict';
+
+const assert = require('node:assert/strict');
+const path = require('node:path');
+const test = require('node:test');
+
+const { watchAd } = require('./support/ads');
+const { Server } = require('./support/server');
+
+const PHOTO = path.join(__dirname, '../../server/public/backs/3.png');
+
+async function fill(client, name, text) {
+  await client.tap({ name });
+  await client.type(text);
+}
+
+/** A list's entries come from the server, so the option may show after the list has opened. */
+async function pick(client, name, text) {
+  await client.tap({ name });
+  await client.tap({ text });
+}
+
+async function uploadBadge(client) {
+  await client.tap({ action: 'chooseBadge' });
+  await client.tap({ screen: 'TeamUI', action: '0' });
+  await client.tap({ action: 'gallary' });
+  await watchAd(client);
+  await fill(client, 'pathField', PHOTO);
+  await client.tap({ action: 'open' });
+  await client.tap({ action: 'crop' });
+  await client.waitGone({ action: 'gallary' });
+}
+
+/** Gives the code that the alert offers. */
+async function closeInvitation(client) {
+  const { text } = await client.waitFor({ name: 'teamcodeTxt' });
+  await client.tap({ action: 'closeAlertTeamPopup' });
+  await client.waitGone({ screen: 'AlertUI' });
+  return text;
+}
+
+async function createTeam(client, name) {
+  await client.tap({ action: 'teamExplore' });
+  await client.tap({ screen: 'TeamUI', action: 'create' });
+  await uploadBadge(client);
+  await fill(client, 'teamName', name);
+  await fill(client, 'description', 'We play late.');
+  await pick(client, 'playerCapacity', '100 Players ');
+  await pick(client, 'countries', 'Canada');
+  await pick(client, 'state', 'Ontario');
+  await pick(client, 'cities', 'Toronto');
+  await client.tap({ action: 'submitTeam' });
+  return closeInvitation(client);
+}
+
+async function openOwnTeam(client, name) {
+  await client.tap({ action: 'myTeam' });
+  await client.tap({ screen: 'MyTeamUI', text: name });
+}
+
+test('one player creates and edits a team; another finds it, joins by its code and leaves', async (t) => {
+  const server = await Server.start(t, { speed: 4 });
+  const owner = await server.guest();
+  const code = await createTeam(owner, 'Night Owls');
+
+  await openOwnTeam(owner, 'Night Owls');
+  await owner.tap({ action: 'edit' });
+  await owner.waitFor({ text: 'Toronto' });
+  await fill(owner, 'teamName', ' Club');
+  await owner.tap({ action: 'submitTeam' });
+  assert.equal(await closeInvitation(owner), code);
+  await owner.waitFor({ cell: 'TeamCell', text: 'Night Owls Club' });
+
+  const other = await server.guest();
+  await other.tap({ action: 'teamExplore' });
+  await other.tap({ screen: 'TeamUI', action: 'search' });
+  await fill(other, 'searchTxt', 'owls club');
+  await other.tap({ name: 'searchBtn' });
+  await other.waitUntil({ name: 'teamCode' }, 'to be the one result', (rows) => rows.length === 1 && rows[0].text === code);
+  await other.tap({ screen: 'TeamUI', action: 'join' });
+  await fill(other, 'joinCodeField', code);
+  await other.tap({ action: 'joinTeamViaCode' });
+  await closeInvitation(other);
+  await other.tap({ screen: 'TeamUI', action: 'close' });
+
+  await openOwnTeam(other, 'Night Owls Club');
+  await other.waitFor({ name: 'onlineTxt', text: '2/2' });
+  await other.tap({ screen: 'MyTeamUI', action: 'leave' });
+  await other.waitFor({ text: /not in a team/ });
+
+  const [team] = await server.control('teams', { id: owner.player._id });
+  assert.match(team.teamProfile, /^uploads\//);
+  assert.deepEqual(team.memberIds, [owner.player._id]);
+  await Promise.all([owner.quit(), other.quit()]);
+  assert.equal(server.log, '');
+});
