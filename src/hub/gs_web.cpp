@@ -2,10 +2,13 @@
 #include "hub/gs.h"
 #include "hub/product.h"
 #include "hub/promotional_detail.h"
+#include "lobby/dashboard_ui.h"
 #include "lobby/pages/web_view_ui.h"
 #include "lobby/settings/feedback_ui.h"
 #include "net/http.h"
 #include "net/socket_handler.h"
+#include "rewards/promotions/more_game_ui.h"
+#include "rewards/promotions/promotional_ui.h"
 
 namespace zorvat {
 
@@ -107,10 +110,12 @@ void GS::MoreGameDataSplit(const Json& data) {
 }
 
 void GS::OpenMoreGames(const Node& parent) const {
-    if (_moreGames.size() == 1 || (_moreGames.empty() && !internetAvail()))
-        AddressOpener::Inst->open(getSTORELink());
-    else if (_moreGames.empty())
+    if (_moreGames.size() > 1)
+        create<MoreGameUI>(parent);
+    else if (_moreGames.empty() && internetAvail())
         create<WebViewUI>(parent)->init("More Games", moreGamesPage(deployment));
+    else
+        AddressOpener::Inst->open(getSTORELink());
 }
 
 void GS::MoreGameClick(const MoreGames& game) {
@@ -152,8 +157,10 @@ void GS::OnDataSplit(const Json& data, std::string_view marketType) {
 
 void GS::OpenPromotional() {
     const int pick = CommonFunc::getRandomInt(0, static_cast<int>(_promotioalDetails.size()));
-    if (const auto* promotion = entryAt(_promotioalDetails, pick))
+    if (const auto* promotion = entryAt(_promotioalDetails, pick)) {
         promotionalDetail = *promotion;
+        create<PromotionalUI>(DashboardUI::Inst->node());
+    }
 }
 
 Sequence GS::DataFeedbackSendToServer(std::string /*action*/, Json form) {

@@ -5,6 +5,9 @@
 
 namespace zorvat {
 
+/// `target` is left empty when the download fails, and must outlive the sequence.
+Sequence downloadPicture(std::string address, Sprite& target);
+
 /// A banner for another of the maker's games.
 struct PromotionalDetail {
     /// Downloads the banner, then the close button. The record must outlive the sequence.

@@ -5,7 +5,15 @@ import QtQuick.Templates as T
 T.ComboBox {
     id: root
 
+    component Swatch: Rectangle {
+        anchors { fill: parent; topMargin: 10; bottomMargin: 10 }
+        radius: 8
+        border.color: Theme.edge
+    }
+
     property int visibleRows: 5
+    // The options are colours, and show as such.
+    property bool swatches: false
 
     implicitWidth: 280
     implicitHeight: Theme.controlHeight
@@ -17,8 +25,10 @@ T.ComboBox {
     background: FieldFrame { active: root.down }
 
     contentItem: Label {
-        text: root.displayText
+        text: root.swatches ? "" : root.displayText
         color: root.enabled ? Theme.text : Theme.muted
+
+        Swatch { visible: root.swatches && root.displayText !== ""; color: (root.swatches && root.displayText) || "white" }
     }
 
     indicator: Icon {
@@ -49,8 +59,10 @@ T.ComboBox {
         }
 
         contentItem: Label {
-            text: option.text
+            text: root.swatches ? "" : option.text
             color: option.index === root.currentIndex ? Theme.gold : Theme.text
+
+            Swatch { visible: root.swatches; color: (root.swatches && option.text) || "white" }
         }
     }
 

@@ -5,6 +5,7 @@
 #include "lobby/tables/play_table.h"
 #include "login/maintenance_ui.h"
 #include "login/pre_loader.h"
+#include "rewards/promotions/promotional_ui.h"
 #include "table/play_ui.h"
 #include "table/s_player.h"
 
@@ -45,6 +46,7 @@ void DashboardUI::show() {
     ImageUpdate();
     gs.isFromSplash = false;
     FIRED();
+    PromotionalUI::maybeShow(node());
 
     ParticlesObj.show();
     GenerateiTweePaths();

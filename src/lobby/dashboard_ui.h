@@ -55,6 +55,9 @@ public:
     // leaderboard/leaderboard_ui.cpp
     void openLeaderboard(std::string_view type, const Json& data) const;
 
+    // rewards/shop/shop_ui.cpp
+    void openShop(const Json& data) const;
+
     // notices/dashboard_ui_notices.cpp
     void ShowNotification(const Json& entry);
     void ShowNotificationArray(const Json& entries);

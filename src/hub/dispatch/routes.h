@@ -28,6 +28,7 @@ Routes bonusRoutes();
 Routes lobbyRoutes();
 Routes noticeRoutes();
 Routes profileRoutes();
+Routes storeRoutes();
 Routes tableRoutes();
 Routes teamRoutes();
 

@@ -1,6 +1,8 @@
 #include "table/chat/pack_picker.h"
 
 #include "hub/gs.h"
+#include "rewards/store/store_ui.h"
+#include "table/play_ui.h"
 
 namespace zorvat {
 
@@ -13,6 +15,8 @@ void PackPicker::OnUIBtnClick(std::string_view id) {
     playClick();
     if (id == "close" || id == "openStore")
         CloseUI();
+    if (id == "openStore")
+        create<StoreUI>(PlayUI::Inst->node())->Init(storeTab);
 }
 
 void PackPicker::sendAndClose(const Json& msg, std::string_view type) {

@@ -93,7 +93,9 @@ class Server {
 
   /** Starts a game against this server. `deployment` holds settings to add; the other options are `Client`'s. */
   client({ deployment, ...options } = {}) {
-    return new Client(this.#test, { speed: this.#speed, ...options, deployment: { ...this.deployment, ...deployment } });
+    // A promotion covers the lobby by chance, so a test that wants one passes the service's address itself.
+    const settings = { ...this.deployment, promotionalOfferURL: '', ...deployment };
+    return new Client(this.#test, { speed: this.#speed, ...options, deployment: settings });
   }
 
   /** A game that has logged in as a new guest, with the account as its `player`. Start guests one after another. */

@@ -1,0 +1,48 @@
+#include "rewards/promotions/promotional_ui.h"
+
+#include "device/address_opener.h"
+#include "hub/gs.h"
+#include "hub/promotional_detail.h"
+#include "rewards/promotions/banner.h"
+
+namespace zorvat {
+
+namespace {
+
+constexpr PopupTiming timing{.panel = 0.5s, .ease = Ease::OutExpo};
+
+} // namespace
+
+void PromotionalUI::maybeShow(const Node& lobby) {
+    PromotionalDetail* promotion = GS::Inst->promotionalDetail.get();
+    if (!promotion || !GS::internetAvail() || Chance::range(0, 100) >= promotion->prob)
+        return;
+    if (!promotion->_promMainTex || !promotion->_closeTex || promotion->displayCount > 0)
+        return;
+    GS::CustomeEvents("Promotional");
+    create<PromotionalUI>(lobby);
+    ++promotion->displayCount;
+}
+
+void PromotionalUI::onCreate() {
+    motion.popIn(timing);
+    _detail = GS::Inst->promotionalDetail;
+    if (!_detail)
+        return destroy();
+    showPicture(*_prompBannerImg, _detail->_promMainTex, _detail->background_image);
+    showPicture(*_closeImg, _detail->_closeTex, _detail->close_button);
+}
+
+void PromotionalUI::OnOfferUIClick(std::string_view id) {
+    playClick();
+    if (id == "close")
+        HideAnimation();
+    else if (id == "redirect" && onlineOrToast())
+        AddressOpener::Inst->open(_detail->redirectUrl);
+}
+
+void PromotionalUI::HideAnimation() {
+    motion.popOut([this] { destroy(); }, timing);
+}
+
+} // namespace zorvat

@@ -1,0 +1,3 @@
+import QtQuick
+
+BannerPopup { action: "redirect" }

@@ -1,0 +1,5 @@
+import QtQuick
+
+PackCard {
+    ScrollView { objectName: "cellContent"; anchors.fill: parent; spacing: 6 }
+}
