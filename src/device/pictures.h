@@ -1,9 +1,14 @@
 #pragma once
 
+#include "engine/core/sequence.h"
 #include "engine/media/sprite.h"
 #include "engine/scene/component.h"
 
 namespace zorvat {
+
+/// Decodes a picture file off the main thread, scaled down to at most `maxSize` pixels on its longer side.
+/// Empty when the file is no picture.
+Async<Sprite> loadPicture(std::string path, int maxSize);
 
 /// Takes the path of a picture file, which is empty when the player cancels or refuses permission.
 using PathCallback = std::function<void(const std::string& path)>;

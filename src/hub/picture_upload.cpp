@@ -1,9 +1,7 @@
 #include "hub/picture_upload.h"
 
 #include "engine/core/log.h"
-#include "engine/core/storage.h"
 #include "engine/core/text.h"
-#include "engine/core/threads.h"
 #include "hub/readers.h"
 #include "net/http.h"
 
@@ -15,23 +13,6 @@ namespace {
 
 constexpr std::string_view galleryTitle = "Select Profile Image";
 constexpr std::string_view pngType = "image/png";
-constexpr std::uintmax_t largestFile = 64 * 1024 * 1024;
-
-Sprite readPicture(const std::filesystem::path& file, int maxSize) {
-    // Whatever is no regular file reports the largest size of all.
-    std::error_code ignored;
-    if (std::filesystem::file_size(file, ignored) > largestFile)
-        return {};
-    const Sprite picture = Sprite::fromBytes(Files::read(file).value_or(""));
-    const Vec2 size = picture.size();
-    const double longerSide = std::max(size.x, size.y);
-    if (longerSide <= maxSize)
-        return picture;
-    const auto shrunk = [&](double side) {
-        return std::max(1, static_cast<int>(std::lround(side * maxSize / longerSide)));
-    };
-    return picture.scaled(shrunk(size.x), shrunk(size.y));
-}
 
 Async<std::string> askForFile(PictureSource source) {
     return Async<std::string>([source](Owner&, auto answer) {
@@ -39,13 +20,6 @@ Async<std::string> askForFile(PictureSource source) {
             Camera::Inst->capture(PictureChoice::largest, std::move(answer));
         else
             Gallery::Inst->pick(galleryTitle, pngType, std::move(answer));
-    });
-}
-
-/// Off the main thread, since a photo takes many frames to decode.
-Async<Sprite> load(std::string path, int maxSize) {
-    return Async<Sprite>([path = std::move(path), maxSize](Owner&, auto answer) {
-        runInBackground([=] { postToMain([answer, picture = readPicture(path, maxSize)] { answer(picture); }); });
     });
 }
 
@@ -62,7 +36,7 @@ Sequence choose(PictureChoice choice, std::function<void(const Sprite&)> cropped
     if (path.empty())
         co_return;
 
-    const Sprite picture = co_await load(path, choice.maxSize);
+    const Sprite picture = co_await loadPicture(path, choice.maxSize);
     if (!picture) {
         if (choice.logsFailure)
             Log::info("Couldn't load texture from {}", path);

@@ -5,11 +5,12 @@
 #include <QDir>
 #include <QMimeDatabase>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace zorvat::desktop {
 
 namespace {
+
+constexpr int thumbnailSize = 256;
 
 QString firstFolder() {
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -18,15 +19,24 @@ QString firstFolder() {
 
 class GalleryEntry : public View<GalleryEntry> {
 public:
-    void show(const QFileInfo& file, std::function<void()> chosen) const {
+    void show(const QFileInfo& file, std::function<void()> chosen) {
         button.setText(file.fileName().toStdString());
+        symbol.setSprite(Sprite::named(file.isDir() ? "emoji:📁" : "Icons/gallery"));
         if (!file.isDir())
-            button.set("thumbnail", QUrl::fromLocalFile(file.filePath()).toEncoded().toStdString());
+            start(showThumbnail(file.filePath().toStdString()));
         button.onClick(std::move(chosen));
     }
 
 private:
+    Sequence showThumbnail(std::string path) const {
+        const Sprite picture = co_await loadPicture(std::move(path), thumbnailSize);
+        thumbnail.setSprite(picture);
+        symbol.setActive(!picture);
+    }
+
     Button button{this, "entry"};
+    Picture symbol{this, "symbol"};
+    Picture thumbnail{this, "thumbnail"};
 };
 
 class GalleryPanel : public Sheet<GalleryPanel> {
@@ -78,7 +88,7 @@ private:
         const QFileInfoList files = folder.entryInfoList(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot,
                                                          QDir::DirsFirst | QDir::IgnoreCase);
         entries.show<GalleryEntry>(std::vector(files.begin(), files.end()),
-                                   [this](const GalleryEntry& entry, const QFileInfo& file) {
+                                   [this](GalleryEntry& entry, const QFileInfo& file) {
                                        entry.show(file, [this, file] { open(file.filePath()); });
                                    });
         entries.scrollToStart();

@@ -1,4 +1,4 @@
-// A picture, or without a thumbnail a folder.
+// A picture or a folder.
 import QtQuick
 
 Item {
@@ -7,29 +7,14 @@ Item {
     Tappable {
         id: entry
 
-        property string thumbnail
-
         objectName: "entry"
         anchors.fill: parent
 
         ListRow { height: parent.height; lit: entry.hovered && !entry.down }
 
-        Image {
-            id: preview
+        Picture { id: preview; objectName: "thumbnail"; anchors { fill: parent; margins: 10; bottomMargin: 38 } }
 
-            anchors { fill: parent; margins: 10; bottomMargin: 38 }
-            source: entry.thumbnail
-            sourceSize: Qt.size(256, 256)
-            fillMode: Image.PreserveAspectFit
-            asynchronous: true
-        }
-
-        Picture {
-            anchors.centerIn: preview
-            width: 76
-            height: 76
-            source: entry.thumbnail ? "" : "emoji:📁"
-        }
+        Picture { objectName: "symbol"; anchors.centerIn: preview; width: 72; height: 72 }
 
         Caption {
             anchors { left: preview.left; right: preview.right; bottom: parent.bottom; bottomMargin: 10 }
