@@ -16,7 +16,7 @@ void PackPicker::OnUIBtnClick(std::string_view id) {
     if (id == "close" || id == "openStore")
         CloseUI();
     if (id == "openStore")
-        create<StoreUI>(PlayUI::Inst->node())->Init(storeTab);
+        create<StoreUI>(PlayUI::Inst->popups)->Init(storeTab);
 }
 
 void PackPicker::sendAndClose(const Json& msg, std::string_view type) {
