@@ -21,6 +21,8 @@ const OFFLINE = { _server_urls: ['http://127.0.0.1:9/'], _server: 0 };
 const UNDISTURBED = '[General]\nADS=NO\nrate=1\ntestConsent=given\n';
 
 const environment = { ...process.env, QT_QPA_PLATFORM: process.env.ZORVAT_PLATFORM ?? 'offscreen' };
+// The web view's sandbox refuses to start as root.
+if (process.getuid() === 0) environment.QTWEBENGINE_DISABLE_SANDBOX = '1';
 
 function program(name) {
   return path.resolve(process.env.ZORVAT_BUILD ?? path.join(__dirname, '../../../build/dev'), name);

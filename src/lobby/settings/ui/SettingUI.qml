@@ -12,7 +12,7 @@ Popup {
 
     title: "Settings"
     panelWidth: 880
-    panelHeight: 640
+    panelHeight: Math.min(columns.height + 140, height - 80)
     dimmerName: "_UI"
     panelName: "popUp"
 
