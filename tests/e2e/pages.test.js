@@ -7,6 +7,9 @@ const test = require('node:test');
 
 const { Server, eventually } = require('./support/server');
 
+// The browser library deletes with wrong sizes and frees little at exit. The other checks stay on.
+const WITH_BROWSER = { env: { ASAN_OPTIONS: 'new_delete_type_mismatch=0:detect_leaks=0' } };
+
 const inSettings = (action) => ({ screen: 'SettingUI', action });
 
 test('a player reads the leaderboards, sends feedback and logs out', async (t) => {
@@ -39,7 +42,7 @@ test('a player reads the leaderboards, sends feedback and logs out', async (t) =
 
 test('the rules load in the browser, which answers through the bridge', async (t) => {
   const server = await Server.start(t);
-  const client = await server.guest();
+  const client = await server.guest(WITH_BROWSER);
   await client.tap('help');
   await eventually(() => /CallFromJS|CallOnError/.test(client.log));
   assert.match(client.log, /CallFromJS\[ua=Mozilla/);
@@ -50,7 +53,7 @@ test('the rules load in the browser, which answers through the bridge', async (t
 
 test('a page that does not load says so', async (t) => {
   const server = await Server.start(t);
-  const client = await server.guest({ deployment: { rulesHost: 'http://127.0.0.1:9' } });
+  const client = await server.guest({ ...WITH_BROWSER, deployment: { rulesHost: 'http://127.0.0.1:9' } });
   await client.tap('help');
   await client.waitFor({ text: /could not be loaded/ });
   await client.tap({ screen: 'WebViewUI', action: 'close' });

@@ -193,7 +193,7 @@ private:
 
 int countBelow(const QQuickItem& item) {
     int count = 0;
-    for (const QQuickItem* child : item.childItems())
+    for (const QQuickItem* child : quick::childrenOf(item))
         count += 1 + countBelow(*child);
     return count;
 }

@@ -24,14 +24,21 @@ void silenceTree(QObject* object) {
         silenceTree(QQuickItemPrivate::get(item)->_anchors);
 }
 
+/// Its inner items are the browser's own, and carry no type information.
+bool isWebView(const QQuickItem& item) { return item.inherits("QQuickWebEngineView"); }
+
 } // namespace
 
 bool ownVisible(const QQuickItem& item) { return QQuickItemPrivate::get(&item)->explicitVisible; }
 
 bool ownEnabled(const QQuickItem& item) { return QQuickItemPrivate::get(&item)->explicitEnable; }
 
+QList<QQuickItem*> childrenOf(const QQuickItem& item) {
+    return isWebView(item) ? QList<QQuickItem*>() : item.childItems();
+}
+
 QList<QQuickItem*> childrenInPaintOrder(const QQuickItem& item) {
-    return QQuickItemPrivate::get(&item)->paintOrderChildItems();
+    return isWebView(item) ? QList<QQuickItem*>() : QQuickItemPrivate::get(&item)->paintOrderChildItems();
 }
 
 // Not QQmlData::markAsDeleted: called from a handler of the item, such as a close button's, it

@@ -14,7 +14,9 @@ namespace zorvat::quick {
 bool ownVisible(const QQuickItem& item);
 /// The item's own `enabled`, whatever its ancestors' is.
 bool ownEnabled(const QQuickItem& item);
-/// Back to front.
+/// In template order. The web view counts as having none.
+QList<QQuickItem*> childrenOf(const QQuickItem& item);
+/// The same, back to front.
 QList<QQuickItem*> childrenInPaintOrder(const QQuickItem& item);
 /// Stops the bindings and signal handlers of an item that is about to be deleted.
 void silence(QQuickItem& item);

@@ -154,7 +154,7 @@ std::vector<QQuickItem*> breadthFirst(QQuickItem* root) {
     if (root)
         items.push_back(root);
     for (std::size_t next = 0; next < items.size(); ++next) {
-        const auto children = items[next]->childItems();
+        const auto children = quick::childrenOf(*items[next]);
         items.insert(items.end(), children.begin(), children.end());
     }
     return items;

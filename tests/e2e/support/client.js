@@ -57,10 +57,11 @@ class Client {
 
   /**
    * Ends with the test `t`. Pass an earlier client's `dataDir` to come back as the same player;
+   * `env` adds to the game's environment;
    * `prompts` lets in the consent form, banners, full-screen ads and the review prompt;
    * the other options (`speed`, `seed`, `size`) are the driver's.
    */
-  constructor(t, { deployment = OFFLINE, dataDir, prompts = false, ...options } = {}) {
+  constructor(t, { deployment = OFFLINE, dataDir, env, prompts = false, ...options } = {}) {
     this.folder = temporaryFolder();
     this.dataDir = dataDir ?? path.join(this.folder, 'data');
     if (!dataDir && !prompts) {
@@ -71,7 +72,7 @@ class Client {
     fs.writeFileSync(file, JSON.stringify(deployment));
 
     const args = Object.entries({ deployment: file, 'data-dir': this.dataDir, ...options });
-    this.#process = spawn(program('zorvat-drive'), args.map(([name, value]) => `--${name}=${value}`), { env: environment });
+    this.#process = spawn(program('zorvat-drive'), args.map(([name, value]) => `--${name}=${value}`), { env: { ...environment, ...env } });
     this.#closed = once(this.#process, 'close');
     this.#answers = readline.createInterface({ input: this.#process.stdout })[Symbol.asyncIterator]();
     this.#process.stderr.setEncoding('utf8').on('data', (text) => (this.log += text));
