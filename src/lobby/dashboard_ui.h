@@ -23,6 +23,7 @@ public:
 
     // dashboard_ui_buttons.cpp
     void OnDashboardBtnClick(std::string_view id);
+    static void shareGame();
 
     // dashboard_ui_play.cpp
     enum PlayMode { PlayNow, QuickPlay, TableList };
@@ -51,6 +52,10 @@ public:
     Sequence UpdateUserProfile(Json request, AvatarVO avatar);
     Sequence DoubleDayBonusCollect(std::int64_t bonus, std::string eventName);
     void onFreeChipsComplete();
+
+    // buddies/buddies_ui.cpp
+    /// Opens on the sub-tab whose list the reply named `event` carries.
+    void OpenBuddiesUI(const Json& data, std::string_view event) const;
 
     // leaderboard/leaderboard_ui.cpp
     void openLeaderboard(std::string_view type, const Json& data) const;

@@ -27,8 +27,6 @@ bool press(std::span<const LobbyButton> buttons, std::string_view id, DashboardU
     return true;
 }
 
-void shareGame() { GS::Inst->share(GS::Inst->deployment._shareTxt + " " + GS::Inst->getShareRateUrl()); }
-
 } // namespace
 
 void DashboardUI::onAction(std::string_view id) {
@@ -74,6 +72,8 @@ void DashboardUI::OnDashboardBtnClick(std::string_view id) {
     playClick();
     press(buttons, id, *this);
 }
+
+void DashboardUI::shareGame() { GS::Inst->share(GS::Inst->deployment._shareTxt + " " + GS::Inst->getShareRateUrl()); }
 
 void DashboardUI::requestStore() {
     if (std::exchange(storeClicked, true))

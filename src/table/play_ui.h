@@ -91,6 +91,13 @@ public:
     // gifts/play_ui_gifts.cpp
     void SendGift(const Json& data);
 
+    // invite/invite_ui.cpp
+    void OpenInviteFriends(const Json& data) const;
+
+    // lobby/buddies/buddy_req_cell.cpp
+    /// Shows the request in the template of that index, or counts it when it cannot be shown now.
+    static void AddBuddyRequestArrive(const Json& data, int index);
+
     // play_ui_result.cpp
     void WinnerDeclare(const Json& data, int timer);
     void GenerateBlastShower();

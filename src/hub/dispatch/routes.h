@@ -25,6 +25,7 @@ using Routes = std::span<const Route>;
 // The families of events, one file each.
 Routes accountRoutes();
 Routes bonusRoutes();
+Routes buddyRoutes();
 Routes lobbyRoutes();
 Routes noticeRoutes();
 Routes profileRoutes();

@@ -1,5 +1,6 @@
 #include "hub/gs.h"
 #include "lobby/alert/alert_ui.h"
+#include "lobby/buddies/buddy_req_cell.h"
 #include "lobby/dashboard_ui.h"
 #include "lobby/notices/notification_cell.h"
 #include "table/play_ui.h"
@@ -46,6 +47,10 @@ void DashboardUI::checkNotificationData() {
     const std::string type = checkSTRINGParseAndGetValue(payload, "type");
     if (type == "PLAY_REFUNDED")
         AlertUI::Inst->InitAlert(checkSTRINGParseAndGetValue(payload, "message"));
+    else if (type == "FRIEND_REQUEST_SESSION")
+        PlayUI::AddBuddyRequestArrive(payload, BuddyReqCell::FriendRequest);
+    else if (type == "PLAY_INVITATION")
+        PlayUI::AddBuddyRequestArrive(payload, BuddyReqCell::PlayInvitation);
 }
 
 } // namespace zorvat

@@ -1,0 +1,7 @@
+import QtQuick
+
+BuddyQuestion {
+    title: "Friend Request"
+    acceptAction: "acceptbuddyreq"
+    declineAction: "declinebuddyreq"
+}
