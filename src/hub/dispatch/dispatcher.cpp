@@ -9,7 +9,8 @@ namespace zorvat {
 namespace {
 
 constexpr Routes (*families[])() = {
-    accountRoutes, bonusRoutes, buddyRoutes, lobbyRoutes, noticeRoutes, profileRoutes, storeRoutes, tableRoutes, teamRoutes,
+    accountRoutes, bonusRoutes, buddyRoutes, lobbyRoutes, noticeRoutes,
+    profileRoutes, storeRoutes, tableRoutes, teamRoutes,
 };
 
 const Route* routeFor(std::string_view event) {
