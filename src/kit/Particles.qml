@@ -49,7 +49,8 @@ Item {
         id: lastParticle
 
         PauseAnimation { duration: root.look.life + 2 * root.warmUpTime }
-        ScriptAction { script: field.lingering = false }
+        // The loader is gone if the screen was destroyed while particles were in the air.
+        ScriptAction { script: if (field) field.lingering = false }
     }
 
     Loader {
