@@ -2,25 +2,43 @@
 import QtQuick
 import QtMultimedia
 
-VideoOutput {
+Loader {
     id: root
 
     required property string file
-    readonly property bool present: devices.videoInputs.length > 0
-    readonly property bool ready: present && still.readyForCapture
-    readonly property string problem: present ? camera.errorString || still.errorString : "No camera was found."
+    readonly property bool ready: item?.ready ?? false
+    readonly property string problem: item?.problem ?? "No camera was found."
 
     signal saved(string path)
 
     function shoot() {
-        still.captureToFile(file);
+        item.shoot();
     }
+
+    active: devices.videoInputs.length > 0
 
     MediaDevices { id: devices }
 
-    CaptureSession {
-        videoOutput: root
-        camera: Camera { id: camera; active: root.present }
-        imageCapture: ImageCapture { id: still; onImageSaved: (request, path) => root.saved(path) }
+    sourceComponent: VideoOutput {
+        id: output
+
+        readonly property bool ready: still.readyForCapture
+        readonly property string problem: camera.errorString || still.errorString
+
+        function shoot() {
+            still.captureToFile(root.file);
+        }
+
+        // Qt 6.4 corrupts the heap when a session is destroyed with its parts still attached.
+        Component.onDestruction: {
+            camera.stop();
+            session.imageCapture = null;
+            session.camera = null;
+            session.videoOutput = null;
+        }
+
+        Camera { id: camera; active: true }
+        ImageCapture { id: still; onImageSaved: (request, path) => root.saved(path) }
+        CaptureSession { id: session; camera: camera; imageCapture: still; videoOutput: output }
     }
 }
