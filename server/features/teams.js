@@ -3,6 +3,7 @@
 const { Refusal } = require('../core/errors');
 const { integerOf, textOf } = require('../core/input');
 const { placesIn } = require('../teams/places');
+const { showRooms } = require('../teams/rooms');
 const { seed } = require('../teams/seed');
 const { PRIVATE, PUBLIC, isMember, teamData, teamsOf } = require('../teams/teams');
 const { isUpload } = require('./uploads');
@@ -49,7 +50,12 @@ const requests = {
   },
 
   getMyTeam({ server, player, data, push }) {
-    push(data.myTeamTables ? 'getMyTeamforVIP' : 'getMyTeam', teamsOf(server).of(player).map(teamData));
+    const teams = teamsOf(server).of(player).map(teamData);
+    if (!data.myTeamTables) return push('getMyTeam', teams);
+    // The client would answer an empty list with nothing at all, and it never asks for the first team's rooms.
+    if (teams.length === 0) throw new Refusal('Join or create a team to play at its tables.');
+    push('getMyTeamforVIP', teams);
+    return showRooms(server, player, teams[0]._id);
   },
 
   searchTeam({ server, player, data, reply }) {

@@ -101,6 +101,12 @@ class Table {
     }
   }
 
+  /** Fills up to `count` seats, but never the last free one. */
+  seatRobots(count) {
+    const wanted = Math.min(count, this.seats.length - 1);
+    while (this.takenSeats.length < wanted) this.#sit(this.#server.tables.idleRobot(this.options.boot));
+  }
+
   rejoin(player) {
     this.#markPresent(player);
     this.sendSnapshot(player);

@@ -11,7 +11,7 @@ const CODE_RANGE = [100_000, 1_000_000];
 /** How many games a newly made robot can pay for. */
 const NEW_ROBOT_BOOTS = 100;
 
-/** The open tables, as `server.tables`. They last while a person is at them, and are not stored. */
+/** The open tables, as `server.tables`. They last until the last person leaves, and are not stored. */
 class Tables {
   settings = { ...DEFAULT_SETTINGS };
   #server;
@@ -48,10 +48,16 @@ class Tables {
   open(player, options) {
     const table = new Table(this.#server, this.#complete(options));
     table.requireRoom(player);
-    this.#open.add(table);
-    this.#server.features.call('onTableOpened', { server: this.#server, table });
+    this.#add(table);
     this.join(player, table);
     return table;
+  }
+
+  /** Opens a table at which so many robots wait, for as long as it takes a person to come. */
+  openWithRobots(count, options) {
+    const table = new Table(this.#server, this.#complete(options));
+    this.#add(table);
+    table.seatRobots(count);
   }
 
   /** Brings the player to the table, from another if need be, and to the seat `si` if that is given. */
@@ -87,6 +93,11 @@ class Tables {
     if (idle.length > 0) return chance.pick(idle);
     const { userName, pp } = chance.pick(robots);
     return accounts.create({ userName, pp, isRobot: true, chips: boot * NEW_ROBOT_BOOTS });
+  }
+
+  #add(table) {
+    this.#open.add(table);
+    this.#server.features.call('onTableOpened', { server: this.#server, table });
   }
 
   #complete(options) {
