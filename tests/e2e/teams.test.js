@@ -5,7 +5,7 @@ const path = require('node:path');
 const test = require('node:test');
 
 const { watchAd } = require('./support/ads');
-const { Server } = require('./support/server');
+const { ENDLESS, leaveAfterGame, playGame, startTableServer, tableOf } = require('./support/table');
 
 const PHOTO = path.join(__dirname, '../../server/public/backs/3.png');
 
@@ -58,8 +58,29 @@ async function openOwnTeam(client, name) {
   await client.tap({ screen: 'MyTeamUI', text: name });
 }
 
-test('one player creates and edits a team; another finds it, joins by its code and leaves', async (t) => {
-  const server = await Server.start(t, { speed: 4 });
+/** The host opens a table while the guest is looking at the team's rooms, and the guest takes its last seat. */
+async function meetAtTeamTable(server, host, guest) {
+  const lastSeatOfThree = { screen: 'VipTableUI', action: 'seat2' };
+  await guest.tap({ action: 'myTeamTables' });
+  await guest.waitFor(lastSeatOfThree);
+  const rooms = (await guest.look({ name: 'bootAmount' })).length;
+
+  await host.tap({ action: 'myTeamTables' });
+  await host.tap({ screen: 'VipTableUI', action: 'create' });
+  await pick(host, 'players', '3 Players');
+  await host.tap({ screen: 'TeamCreateTable', action: 'create' });
+  await host.waitFor({ name: 'privateTableTxt' });
+  await guest.waitUntil({ name: 'bootAmount' }, 'to show the new room', (found) => found.length > rooms);
+
+  // A robot takes the seat between them once the guest has come.
+  await server.control('game', { privateWait: 1 });
+  await guest.tap(lastSeatOfThree);
+  await host.waitFor({ cell: 'SPlayer', text: guest.player.userName });
+  assert.equal((await tableOf(server, guest)).si, 2);
+}
+
+test('one player creates and edits a team; another finds it, joins, plays at its table and leaves', async (t) => {
+  const server = await startTableServer(t, { privateWait: ENDLESS, cardsEach: 4 }, { speed: 6 });
   const owner = await server.guest();
   const code = await createTeam(owner, 'Night Owls');
 
@@ -70,6 +91,7 @@ test('one player creates and edits a team; another finds it, joins by its code a
   await owner.tap({ action: 'submitTeam' });
   assert.equal(await closeInvitation(owner), code);
   await owner.waitFor({ cell: 'TeamCell', text: 'Night Owls Club' });
+  await owner.tap({ screen: 'MyTeamUI', action: 'close' });
 
   const other = await server.guest();
   await other.tap({ action: 'teamExplore' });
@@ -82,6 +104,10 @@ test('one player creates and edits a team; another finds it, joins by its code a
   await other.tap({ action: 'joinTeamViaCode' });
   await closeInvitation(other);
   await other.tap({ screen: 'TeamUI', action: 'close' });
+
+  await meetAtTeamTable(server, owner, other);
+  await playGame(server, owner, other);
+  await leaveAfterGame(server, other);
 
   await openOwnTeam(other, 'Night Owls Club');
   await other.waitFor({ name: 'onlineTxt', text: '2/2' });

@@ -12,6 +12,7 @@
 #include "platform/store/in_app_update_manager.h"
 #include "rewards/bonus/daily_bonus_ui.h"
 #include "rewards/timer_controller.h"
+#include "teams/rooms/vip_table_ui.h"
 
 namespace zorvat {
 
@@ -116,6 +117,7 @@ void onLogin(const Message& message) {
     GS& gs = *GS::Inst;
     const Json& data = message.data;
 
+    VipTableUI::dismiss();
     LoginUI::Inst->splashUI.setScale(0);
     InAppUpdateManager::Inst->CheckForAppUpdate();
     // A throw that the old link lost is never echoed.

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Routes (*families[])() = {
     accountRoutes, bonusRoutes, buddyRoutes, lobbyRoutes, noticeRoutes,
-    profileRoutes, storeRoutes, tableRoutes, teamRoutes,
+    profileRoutes, roomRoutes,  storeRoutes, tableRoutes, teamRoutes,
 };
 
 const Route* routeFor(std::string_view event) {

@@ -29,6 +29,7 @@ Routes buddyRoutes();
 Routes lobbyRoutes();
 Routes noticeRoutes();
 Routes profileRoutes();
+Routes roomRoutes();
 Routes storeRoutes();
 Routes tableRoutes();
 Routes teamRoutes();

@@ -10,6 +10,7 @@
 #include "table/rules.h"
 #include "table/s_player.h"
 #include "table/winners.h"
+#include "teams/rooms/vip_table_ui.h"
 
 namespace zorvat {
 
@@ -23,6 +24,7 @@ constexpr int leavingAdChance = 30;
 
 void openTable(GS& gs, PlayUI& table, const Json& data) {
     PlayUI::destroyCustomChat();
+    VipTableUI::dismiss();
     table.enableBackBtn();
     gs.isRejoin = false;
     PreLoader::Inst->EnablePreloader(snapshotTimeout);

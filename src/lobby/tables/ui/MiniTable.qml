@@ -10,31 +10,11 @@ Item {
     implicitWidth: 220
     implicitHeight: Math.round(width * 0.7)
 
-    Rectangle {
-        anchors { fill: rail; topMargin: 6; bottomMargin: -6 }
-        radius: rail.radius
-        color: Theme.shadow
-    }
-
-    Rectangle {
+    MiniFelt {
         id: rail
 
         anchors { fill: parent; margins: root.seatSize / 2 }
-        radius: height / 2
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#8A5628" }
-            GradientStop { position: 1; color: "#4A2A12" }
-        }
-
-        Rectangle {
-            anchors { fill: parent; margins: root.width * 0.035 }
-            radius: height / 2
-            border { color: Theme.gold; width: 1.5 }
-            gradient: Gradient {
-                GradientStop { position: 0; color: "#1FA574" }
-                GradientStop { position: 1; color: "#0A523E" }
-            }
-        }
+        rim: root.width * 0.035
 
         CardFan {
             anchors { centerIn: parent; verticalCenterOffset: -2 }
