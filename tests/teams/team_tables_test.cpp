@@ -162,6 +162,14 @@ TEST_F(TeamTablesTest, ALoginOrASnapshotEndsTheLobbyEvenDuringAPopOut) {
     EXPECT_THAT(sent("disconnectTeam"), IsEmpty());
 }
 
+TEST_F(TeamTablesTest, BuddiesCanBeInvitedToAnyTableButATeams) {
+    gs()._myDetail.friendsCount = 1;
+    for (const std::string teamId : {"a", ""}) {
+        answer("GT", {{"ms", 3}, {"teamId", teamId}, {"pi", "[{'_id': 'me', 'si': 0}]"_j}});
+        EXPECT_EQ(find("friendBtnObj").has_value(), teamId.empty());
+    }
+}
+
 TEST_F(TeamTablesTest, CreatingNeedsASeatCountAndUsesTheLobbysTeam) {
     openLobby();
     press("create");

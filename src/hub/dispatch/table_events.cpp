@@ -29,9 +29,10 @@ void openTable(GS& gs, PlayUI& table, const Json& data) {
     gs.isRejoin = false;
     PreLoader::Inst->EnablePreloader(snapshotTimeout);
     gs.BgSfx.setMuted(true);
-    table.ClearPlayTable();
 
+    // Clearing offers the invite button, which depends on the new table.
     gs._tableInfo = TableInfo(data);
+    table.ClearPlayTable();
     GS::CustomeEvents("normal", {{"bootvalue", gs._tableInfo.boot_amount}});
     table.privateTableCode = checkSTRINGParseAndGetValue(data, "privateTableCode");
     gs.isPrivate = checkINTParseAndGetValue(data, "_ip") == 1;
