@@ -16,6 +16,8 @@ if(ZORVAT_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    # Only Clang has libFuzzer.
+    string(COMPARE EQUAL ${CMAKE_CXX_COMPILER_ID} Clang ZORVAT_FUZZ)
 endif()
 
 find_program(CCACHE ccache)
