@@ -9,6 +9,7 @@
 #include "device/social_network.h"
 
 #include <deque>
+#include <utility>
 
 // The vendors' services under every `GameTest`. They note what is asked and stay silent until a test answers.
 
