@@ -1,3 +1,4 @@
+#include "hub/dispatch/routes.h"
 #include "platform/ads/ads_manager.h"
 #include "support/game_test.h"
 
@@ -123,6 +124,95 @@ TEST_F(HubTest, ALoginElsewhereReturnsToTheLoginScreenAndSendsNoNewLogin) {
     EXPECT_TRUE(link->open);
     EXPECT_TRUE(sent("GAME_LOGIN").empty());
     EXPECT_EQ(Settings::getInt("session"), 1);
+}
+
+TEST(RoutingTable, EveryServerEventHasExactlyOneRow) {
+    constexpr std::string_view events[] = {
+        "GAME_LOGIN",
+        "RJT",
+        "multiLogin",
+        "userLogout",
+        "MMOF",
+        "GT",
+        "JT",
+        "RTS",
+        "CBV",
+        "SDC",
+        "UTS",
+        "throwCard",
+        "handWon",
+        "setCards",
+        "userWinner",
+        "playAgain",
+        "leaveTable",
+        "leaveRoom",
+        "sendMsg",
+        "sendCustomMsg",
+        "buyGift",
+        "buddyListForWatch",
+        "inviteFriendsToPlay",
+        "inviteWatchingModeUser",
+        "addBuddyReq",
+        "playingReqForWatchUser",
+        "tableList",
+        "userProfile",
+        "UMP",
+        "changeProfile",
+        "audioDepositChips",
+        "changeDeckCardIndex",
+        "unlockDeckCard",
+        "buddyList",
+        "blockUserList",
+        "buddyNotification",
+        "searchFriendsList",
+        "updateFriendCount",
+        "pendingFRequestCount",
+        "top50Winners",
+        "top50WeeklyWinners",
+        "winnerNotification",
+        "winnerNotificationList",
+        "levelBonus",
+        "UC",
+        "userReview",
+        "collectBonus",
+        "collectTimerBonus",
+        "CollectTimerBonus",
+        "buyChat",
+        "buyEmoji",
+        "selectedChatPack",
+        "selectedEmojiPack",
+        "shopList",
+        "buyShopItem",
+        "mini_wager",
+        "mini_play",
+        "suggestedTeams",
+        "searchTeam",
+        "joinTeam",
+        "teamInfo",
+        "createTeam",
+        "editTeam",
+        "getCountry",
+        "getStates",
+        "getCities",
+        "onCountryChange",
+        "onStateChange",
+        "getMyTeam",
+        "leaveTeam",
+        "getMyTeamforVIP",
+        "getTeamGameRooms",
+        "pushTeamGameRoom",
+        "updateTeamGameRoom",
+        "popTeamGameRoom",
+        "pullTeamGameRoom",
+        "getMyTeamNames",
+    };
+    std::vector<std::string_view> rows;
+    for (const auto family : {accountRoutes, bonusRoutes, buddyRoutes, lobbyRoutes, noticeRoutes, profileRoutes,
+                              roomRoutes, storeRoutes, tableRoutes, teamRoutes}) {
+        for (const Route& route : family())
+            rows.push_back(route.event);
+    }
+    EXPECT_THAT(rows, testing::UnorderedElementsAreArray(events));
 }
 
 } // namespace

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(SocketHandler, ConfigurationGate, testing::ValuesIn(gat
 
 TEST_F(SocketHandlerTest, EncryptsTheWholeEnvelopeInOrder) {
     connectEncrypted();
-    gs().SocketHandler_OnSocketEmit("first");
+    gs().SocketHandler_OnSocketEmit("first", Json());
     receiveEncrypted(R"({"en": "GAME_LOGIN", "status": "ok", "token": "login-token", "data": {"userName": "Zoë"}})");
     EXPECT_EQ(gs()._myDetail.username, "Zoë");
     gs().SocketHandler_OnSocketEmit("second", "{'z': 'ਪ', 'a': 1}"_j);
