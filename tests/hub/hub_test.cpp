@@ -83,10 +83,12 @@ TEST_F(HubTest, EachLoginReplyReplacesTheListsItCarries) {
                            'selectedDeckCard': 0, 'avatars': [3, '4', -5, 6.5, 7], 'adV': {'WR': 1}})"_j;
     logIn(lists);
     logIn(lists);
-    logIn("{'selectedDeckCard': 2, 'adV': {'WI': 'often'}, 'avatars': [3, '4', 7], 'ult': 'FB'}"_j);
+    logIn("{'selectedDeckCard': 2, 'adV': {'WI': 'often'}, 'avatars': [3, '4', 7], 'ult': 'FB', "
+          "'pendingFRequestCount': -3}"_j);
 
     const PlayerDetail& me = gs()._myDetail;
     EXPECT_EQ(me.friendsCount, 2);
+    EXPECT_EQ(me.pendingFRequestCount, 0);
     EXPECT_EQ(me.deckCards.size(), 2);
     EXPECT_EQ(std::pair(me.adsPanel.WR, me.adsPanel.WI), std::pair(1, 50));
     EXPECT_THAT(gs().PurchasedAvatarList, ElementsAre(3, 7));
