@@ -7,6 +7,9 @@
 namespace zorvat {
 
 void GS::SocketHandler_OnSocketEmit(std::string_view eventName, Json data) const {
+    // The server reads "data" as an object even when a request carries nothing.
+    if (data.is_null())
+        data = Json::object();
     SocketHandler::Inst->SendData(
         {{"en", eventName}, {"did", DeviceInfo::Inst->uniqueId()}, {"token", _tmpToken}, {"data", std::move(data)}});
 }

@@ -30,6 +30,7 @@ void MaintenanceUI::finish() {
     GS::Inst->onceTry = false;
     GS::Inst->showMaintenanceNotice({});
     destroy();
+    SocketHandler::Inst->maintenanceEnded();
 }
 
 } // namespace zorvat

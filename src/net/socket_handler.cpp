@@ -133,15 +133,26 @@ void SocketHandler::DataSplit(const Json& document) {
     if (config.MM) {
         PreLoader::Inst->DisablePreloader();
         gs.startMaintananceTimer();
+        // The end of the window lets a lost link reconnect, and there is none yet to reconnect.
+        linkAwaitsMaintenance = true;
         return;
     }
 
-    Link::Inst->setAddress(socketAddress(config));
-    Init();
+    openLink(config);
     if (config.MMSFLAG)
         gs.startMaintananceTimer();
+}
+
+void SocketHandler::openLink(const Config& config) {
+    Link::Inst->setAddress(socketAddress(config));
+    Init();
     if (!config.BACKGROUND_IMG.empty())
         start(Load(config.BACKGROUND_IMG));
+}
+
+void SocketHandler::maintenanceEnded() {
+    if (std::exchange(linkAwaitsMaintenance, false))
+        openLink(GS::Inst->_config);
 }
 
 Sequence SocketHandler::Load(std::string url) {

@@ -5,6 +5,8 @@
 
 namespace zorvat {
 
+struct Config;
+
 /// The client's one link to the game server: configuration, connection, heartbeat and reconnection.
 class SocketHandler : public Service<SocketHandler> {
 public:
@@ -15,6 +17,8 @@ public:
     void Connect();
     void SendData(const Json& envelope);
     void Close();
+    /// Opens the link now if maintenance kept it from ever opening.
+    void maintenanceEnded();
 
     /// The deployment's choice until the configuration has arrived, then the server's.
     bool isEncrypt = false;
@@ -31,6 +35,7 @@ private:
     Sequence ChooseServer();
     Json decode(const std::string& text) const;
     void DataSplit(const Json& document);
+    void openLink(const Config& config);
     Sequence Load(std::string url);
     void Init();
     Sequence CheckPingPong();
@@ -47,6 +52,7 @@ private:
 
     bool isDebugLog = false;
     bool isPongReceived = false;
+    bool linkAwaitsMaintenance = false;
     Task reconnection;
 };
 

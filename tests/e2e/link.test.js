@@ -70,6 +70,16 @@ for (const encryption of [true, false]) {
     await Promise.all([client.quit(), late.quit()]);
   });
 
+  scenario('a game started during maintenance logs in once the window has passed', async (server, first) => {
+    await first.quit();
+    await server.control('maintenance', { startsIn: 0, lasts: 16 });
+    const client = Object.assign(server.client({ dataDir: first.dataDir }), { player: first.player });
+    await client.waitFor(MAINTENANCE);
+    await client.waitGone(MAINTENANCE);
+    await expectLoggedInAgain(server, client, client.player);
+    await client.quit();
+  });
+
   scenario('the player is back after a maintenance window', async (server, first) => {
     const client = await startAgain(server, first);
     await server.control('maintenance', { startsIn: 1, lasts: 20 });

@@ -1,3 +1,4 @@
+#include "hub/dispatch/routes.h"
 #include "platform/ads/ads_manager.h"
 #include "support/game_test.h"
 
@@ -82,10 +83,12 @@ TEST_F(HubTest, EachLoginReplyReplacesTheListsItCarries) {
                            'selectedDeckCard': 0, 'avatars': [3, '4', -5, 6.5, 7], 'adV': {'WR': 1}})"_j;
     logIn(lists);
     logIn(lists);
-    logIn("{'selectedDeckCard': 2, 'adV': {'WI': 'often'}, 'avatars': [3, '4', 7], 'ult': 'FB'}"_j);
+    logIn("{'selectedDeckCard': 2, 'adV': {'WI': 'often'}, 'avatars': [3, '4', 7], 'ult': 'FB', "
+          "'pendingFRequestCount': -3}"_j);
 
     const PlayerDetail& me = gs()._myDetail;
     EXPECT_EQ(me.friendsCount, 2);
+    EXPECT_EQ(me.pendingFRequestCount, 0);
     EXPECT_EQ(me.deckCards.size(), 2);
     EXPECT_EQ(std::pair(me.adsPanel.WR, me.adsPanel.WI), std::pair(1, 50));
     EXPECT_THAT(gs().PurchasedAvatarList, ElementsAre(3, 7));
@@ -123,6 +126,95 @@ TEST_F(HubTest, ALoginElsewhereReturnsToTheLoginScreenAndSendsNoNewLogin) {
     EXPECT_TRUE(link->open);
     EXPECT_TRUE(sent("GAME_LOGIN").empty());
     EXPECT_EQ(Settings::getInt("session"), 1);
+}
+
+TEST(RoutingTable, EveryServerEventHasExactlyOneRow) {
+    constexpr std::string_view events[] = {
+        "GAME_LOGIN",
+        "RJT",
+        "multiLogin",
+        "userLogout",
+        "MMOF",
+        "GT",
+        "JT",
+        "RTS",
+        "CBV",
+        "SDC",
+        "UTS",
+        "throwCard",
+        "handWon",
+        "setCards",
+        "userWinner",
+        "playAgain",
+        "leaveTable",
+        "leaveRoom",
+        "sendMsg",
+        "sendCustomMsg",
+        "buyGift",
+        "buddyListForWatch",
+        "inviteFriendsToPlay",
+        "inviteWatchingModeUser",
+        "addBuddyReq",
+        "playingReqForWatchUser",
+        "tableList",
+        "userProfile",
+        "UMP",
+        "changeProfile",
+        "audioDepositChips",
+        "changeDeckCardIndex",
+        "unlockDeckCard",
+        "buddyList",
+        "blockUserList",
+        "buddyNotification",
+        "searchFriendsList",
+        "updateFriendCount",
+        "pendingFRequestCount",
+        "top50Winners",
+        "top50WeeklyWinners",
+        "winnerNotification",
+        "winnerNotificationList",
+        "levelBonus",
+        "UC",
+        "userReview",
+        "collectBonus",
+        "collectTimerBonus",
+        "CollectTimerBonus",
+        "buyChat",
+        "buyEmoji",
+        "selectedChatPack",
+        "selectedEmojiPack",
+        "shopList",
+        "buyShopItem",
+        "mini_wager",
+        "mini_play",
+        "suggestedTeams",
+        "searchTeam",
+        "joinTeam",
+        "teamInfo",
+        "createTeam",
+        "editTeam",
+        "getCountry",
+        "getStates",
+        "getCities",
+        "onCountryChange",
+        "onStateChange",
+        "getMyTeam",
+        "leaveTeam",
+        "getMyTeamforVIP",
+        "getTeamGameRooms",
+        "pushTeamGameRoom",
+        "updateTeamGameRoom",
+        "popTeamGameRoom",
+        "pullTeamGameRoom",
+        "getMyTeamNames",
+    };
+    std::vector<std::string_view> rows;
+    for (const auto family : {accountRoutes, bonusRoutes, buddyRoutes, lobbyRoutes, noticeRoutes, profileRoutes,
+                              roomRoutes, storeRoutes, tableRoutes, teamRoutes}) {
+        for (const Route& route : family())
+            rows.push_back(route.event);
+    }
+    EXPECT_THAT(rows, testing::UnorderedElementsAreArray(events));
 }
 
 } // namespace

@@ -107,9 +107,26 @@ constexpr Gate gates[] = {
 
 INSTANTIATE_TEST_SUITE_P(SocketHandler, ConfigurationGate, testing::ValuesIn(gates), testing::PrintToStringParamName());
 
+TEST_F(SocketHandlerTest, AGameStartedDuringMaintenanceConnectsWhenItEnds) {
+    Settings::set("session", static_cast<int>(GameSession::Guest));
+    config.update("{'MM': true, 'MMSFLAG': true, 'MMSD': '2030-06-15T11:00:00Z', 'MMED': '2030-06-15T12:00:05Z'}"_j);
+    launch();
+    http->answer("getConfig", {.body = toText(config)});
+    step(4s);
+    EXPECT_TRUE(MaintenanceUI::Inst);
+    EXPECT_EQ(link->connects, 0);
+
+    step(4s);
+    EXPECT_FALSE(MaintenanceUI::Inst);
+    EXPECT_TRUE(link->open);
+    EXPECT_EQ(sent("GAME_LOGIN").size(), 1u);
+    step(5s);
+    EXPECT_FALSE(MaintenanceUI::Inst) << "the window that has passed stays passed";
+}
+
 TEST_F(SocketHandlerTest, EncryptsTheWholeEnvelopeInOrder) {
     connectEncrypted();
-    gs().SocketHandler_OnSocketEmit("first");
+    gs().SocketHandler_OnSocketEmit("first", Json());
     receiveEncrypted(R"({"en": "GAME_LOGIN", "status": "ok", "token": "login-token", "data": {"userName": "Zoë"}})");
     EXPECT_EQ(gs()._myDetail.username, "Zoë");
     gs().SocketHandler_OnSocketEmit("second", "{'z': 'ਪ', 'a': 1}"_j);

@@ -25,7 +25,7 @@ void readPlayer(PlayerDetail& me, const Json& data) {
     me.chips = checkLONGParseAndGetValue(data, "chips");
     me.profilePicUrl = checkSTRINGParseAndGetValue(data, "pp");
     me.selectedDeckCard = checkINTParseAndGetValue(data, "selectedDeckCard", -1);
-    me.pendingFRequestCount = checkINTParseAndGetValue(data, "pendingFRequestCount");
+    me.pendingFRequestCount = std::max(0, checkINTParseAndGetValue(data, "pendingFRequestCount"));
     me.collect2xBonusProb = checkINTParseAndGetValue(data, "collect2xBonusProb", 50);
     me.facebook_id = checkSTRINGParseAndGetValue(data, "fid");
     me.apple_id = checkSTRINGParseAndGetValue(data, "aid");

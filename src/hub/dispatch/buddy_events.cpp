@@ -60,6 +60,8 @@ constexpr Route routes[] = {
     {"addBuddyReq", onFriendRequest},
     {"inviteFriendsToPlay", onInvitation},
     {"inviteWatchingModeUser", onInvitation},
+    // Named so that it is known, though nothing here answers it.
+    {"playingReqForWatchUser", [](const Message&) {}},
 };
 
 } // namespace

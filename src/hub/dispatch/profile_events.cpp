@@ -48,8 +48,10 @@ void onCardBackChosen(const Message& message) {
     gs._myDetail.selectedDeckCard = checkINTParseAndGetValue(message.data, "deckCardIndex");
     for (const Ref<BackCardItem>& cell : cardBackCells())
         cell->updateCell(cell->cardIndex);
-    if (const DeckCards* chosen = entryAt(gs._myDetail.deckCards, gs._myDetail.selectedDeckCard))
+    if (const DeckCards* chosen = entryAt(gs._myDetail.deckCards, gs._myDetail.selectedDeckCard)) {
+        Log::info("_myDetail.deckCards ::::::: {}", chosen->img);
         gs.start(gs.DownloadDeckCard(chosen->img));
+    }
 }
 
 void onCardBackUnlocked(const Message& message) {
