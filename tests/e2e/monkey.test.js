@@ -18,8 +18,9 @@ const WAYS_BACK = /^(close|closeBtn|cross|back|backBtn|skip|ok|leave|stay|yes|no
 const MOST_STEPS_BACK = 40;
 /** The web view's own code trips the sanitizers' stricter checks. */
 const WITH_BROWSER = { env: { ASAN_OPTIONS: 'new_delete_type_mismatch=0:detect_leaks=0' } };
-const WIDTH = 1280;
-const HEIGHT = 720;
+/** The last pixels of the window, as places to press. */
+const RIGHT = 1279;
+const BOTTOM = 719;
 
 /** A small generator of its own, so that a seed always makes the same run. */
 function randomNumbers(seed) {
@@ -54,11 +55,11 @@ async function randomAction(client, random) {
   } else if (dice < 0.75) {
     await client.back();
   } else if (dice < 0.85) {
-    const point = () => ({ x: random() * WIDTH, y: random() * HEIGHT });
+    const point = () => ({ x: Math.floor(random() * RIGHT), y: Math.floor(random() * BOTTOM) });
     const [from, to] = [point(), point()];
     await client.send({ do: 'drag', x: from.x, y: from.y, toX: to.x, toY: to.y });
   } else if (dice < 0.97) {
-    await tapAt(client, [random() * WIDTH, random() * HEIGHT]);
+    await tapAt(client, [Math.floor(random() * RIGHT), Math.floor(random() * BOTTOM)]);
   } else {
     // What the player types lands in whatever field has the focus, if any.
     await client.type('Zorvat ✓ <b>');
