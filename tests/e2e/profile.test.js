@@ -91,7 +91,7 @@ test('a card back is unlocked, chosen and seen at the table', async (t) => {
   await client.quit();
 });
 
-test('a photo arrives as a PNG of 512 by 512, after a bad file and a server fault changed nothing', async (t) => {
+test('a photo arrives as a PNG of 512 by 512, after a bad file, a cancelled crop and a server fault changed nothing', async (t) => {
   const server = await Server.start(t, { speed: SPEED });
   const client = await guestAtProfile(server);
   const photo = makePng(2000, 1000);
@@ -101,6 +101,9 @@ test('a photo arrives as a PNG of 512 by 512, after a bad file and a server faul
 
   await pickFile(client, 'no picture');
   await eventually(() => client.log.includes("Couldn't load texture from"));
+  await pickFile(client, photo);
+  await client.tap('cancel');
+  await client.waitGone('crop');
 
   await server.control('failUploads', { status: 500 });
   await pickFile(client, photo);
