@@ -122,3 +122,29 @@ test('a photo arrives as a PNG of 512 by 512, after a bad file, a cancelled crop
   await client.quit();
   assert.equal(server.log, '');
 });
+
+test('a profile closed during its upload leaves the old picture and the lobby', async (t) => {
+  const server = await Server.start(t, { speed: SPEED });
+  const client = await guestAtProfile(server);
+  await client.tap('updatepicture');
+  await client.tap('watchad');
+  await watchAd(client);
+
+  await server.control('holdUploads', { held: true });
+  await pickFile(client, makePng(2000, 1000));
+  await client.tap('crop');
+  await client.waitGone({ screen: 'PreLoader' });
+  await closeProfile(client);
+  await server.control('holdUploads', { held: false });
+  // Once the server has stored the picture, an upload that still ran would have its answer.
+  const uploads = path.join(server.dataDir, 'uploads');
+  await eventually(() => fs.existsSync(uploads) && fs.readdirSync(uploads).length > 0);
+
+  await client.tap({ screen: 'DashboardUI', action: 'profile' });
+  await client.waitFor({ ...PROFILE, name: 'txt_ProfileName' });
+  assert.equal((await accountOf(server, client)).pp, client.player.pp);
+  assert.doesNotMatch(client.log, /Form upload complete/);
+  await closeProfile(client);
+  await client.quit();
+  assert.equal(server.log, '');
+});
