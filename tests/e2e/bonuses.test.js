@@ -30,13 +30,22 @@ async function begin(t, options) {
   return { client, past, serverChips, headerShows };
 }
 
-test('a new player spins the wheel and collects what the server paid', async (t) => {
+test('a new player spins the wheel, then the free spin, and collects what the server paid', async (t) => {
   const { client, serverChips, headerShows } = await begin(t, { dailyBonus: true });
   await client.tap('spin');
   await client.tap({ screen: 'DailyBonusUI', action: 'collect' });
   const chips = await serverChips();
   assert.ok(chips > 10_000);
   await headerShows(chips);
+
+  // The lobby's free spin is paid by the server alone.
+  await client.tap({ text: 'Free Spin' });
+  await client.tap('spin');
+  await client.tap({ screen: 'DailyBonusUI', action: 'collect' });
+  await client.waitGone({ screen: 'DailyBonusUI' });
+  const spun = await serverChips();
+  assert.ok(spun > chips);
+  await headerShows(spun);
   await client.quit();
 });
 
