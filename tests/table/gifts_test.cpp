@@ -65,6 +65,13 @@ TEST_F(GiftsTest, AGiftShowsWhenItLands) {
     EXPECT_EQ(Probe::objectCount(), objects);
 }
 
+TEST_F(GiftsTest, AGiftLandsEvenInOneLongFrame) {
+    receive("buyGift", "{'type': 'all', 'gift': 7, 'from': 1}"_j);
+    Clock::advance(0.6s);
+    step(0.1s);
+    EXPECT_THAT(shown(), ElementsAre("7", "7", "7", "7"));
+}
+
 TEST_F(GiftsTest, UnknownGiftsAndSeatsAreIgnored) {
     for (const Json& data : "[{'gift': 12}, {'gift': -1}, {'from': 9}, {'type': 'one', 'to': 9}]"_j)
         receive("buyGift", data);

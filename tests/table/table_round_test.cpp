@@ -63,6 +63,19 @@ TEST_F(TableRoundTest, TheBootFliesFromTheSeatsToThePot) {
     EXPECT_EQ(pot(), "300");
 }
 
+TEST_F(TableRoundTest, TheBootEndsACountdownThatLagsBehindTheServer) {
+    sitDown(3);
+    receive("RTS", "{'rts': 9}"_j);
+    step(1.5s);
+    receive("CBV", "{'bv': 100, 's': [0, 1, 2]}"_j);
+    step(1.5s);
+    EXPECT_TRUE(sees("Collecting boot amount"));
+
+    receive("SDC", "{'s': [{'si': 0, 'cards': ['k-2', 'l-9']}]}"_j);
+    step(1.5s);
+    EXPECT_TRUE(sees("Dealing the cards"));
+}
+
 TEST_F(TableRoundTest, TheDealEndsWithTheHandFaceUpAndSpread) {
     sitDown(3);
     receive("SDC", R"({'s': [{'si': 0, 'cards': ['k-2', 'l-9', 'l-3']}, {'si': 1, 'cards': ['c-2', 'c-3']},

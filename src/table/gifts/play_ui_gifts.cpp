@@ -2,6 +2,8 @@
 #include "table/play_ui.h"
 #include "table/s_player.h"
 
+#include <memory>
+
 namespace zorvat {
 
 namespace {
@@ -29,10 +31,17 @@ void PlayUI::flyGift(const Sprite& gift, const SPlayer& sender, const Picture& t
     flyer.find<Picture>("gift").setSprite(gift);
     flyer.setWorldPosition(sender.node().worldPosition());
     target.hide();
-    flyer.tween().moveWorld(target.worldPosition()).over(flightTime).then([gift, target] {
-        OnGiftAnimCompleted(gift, target);
+    const auto landed = std::make_shared<bool>(false);
+    const auto land = [gift, target, landed] {
+        if (!std::exchange(*landed, true))
+            OnGiftAnimCompleted(gift, target);
+    };
+    flyer.tween().moveWorld(target.worldPosition()).over(flightTime).then(land);
+    // One long frame can bring the end of the copy before the end of its flight.
+    tableTasks.after(flyerLife, [flyer, land] {
+        land();
+        flyer.destroy();
     });
-    tableTasks.after(flyerLife, [flyer] { flyer.destroy(); });
 }
 
 void PlayUI::OnGiftAnimCompleted(const Sprite& gift, const Picture& target) {
