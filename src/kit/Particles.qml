@@ -80,7 +80,8 @@ Item {
                 running: true
 
                 PauseAnimation { duration: root.warmUpTime }
-                ScriptAction { script: emitter.burst(system.held) }
+                // The system may be on its way out, when the loader lets it go in the same frame.
+                ScriptAction { script: if (system && emitter) emitter.burst(system.held) }
             }
 
             ImageParticle {
