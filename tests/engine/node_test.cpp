@@ -88,6 +88,50 @@ TEST_F(NodeTest, PathsPassThroughTheirPointsAndTurnsTakeTheShortWay) {
     EXPECT_THAT(card.worldPosition(), IsNear(Vec2{0, 100}));
 }
 
+TEST_F(NodeTest, TurnsFadesAndValuesFollowTheirCurves) {
+    Owner owner;
+    std::vector<double> values;
+    card.tween().rotateY(180).fade(0).over(1s).ease(Ease::Linear);
+    tweenValue(owner, 10, 20, [&](double value) { values.push_back(value); }).over(1s).ease(Ease::InQuad);
+    step(0.5s);
+    EXPECT_NEAR(card.tilt().y, 90, 2);
+    EXPECT_NEAR(card.alpha(), 0.5, 0.02);
+    EXPECT_NEAR(values.back(), 12.5, 0.4);
+    step(0.5s);
+    EXPECT_EQ(card.tilt(), (Vec2{0, 180}));
+    EXPECT_FALSE(card.visible());
+    EXPECT_EQ(values.back(), 20);
+
+    for (int ease = 0; ease <= static_cast<int>(Ease::OutElastic); ++ease) {
+        EXPECT_NEAR(eased(Ease(ease), 0), 0, 1e-9) << ease;
+        EXPECT_EQ(eased(Ease(ease), 1), 1) << ease;
+    }
+    EXPECT_GT(eased(Ease::OutBack, 0.7), 1);
+}
+
+TEST_F(NodeTest, ParticlesExistOnlyWhileInTheAir) {
+    const auto sparks = fromQml("Item { Particles { objectName: 'it'; kind: 'sparks'; width: 100; height: 100 } }")
+                            .find<Particles>("it");
+    const auto systems = [&] {
+        const auto all = sparks.item()->findChildren<QQuickItem*>();
+        return std::ranges::count_if(all,
+                                     [](const QQuickItem* item) { return item->inherits("QQuickParticleSystem"); });
+    };
+    EXPECT_EQ(systems(), 0);
+    sparks.burst(10);
+    step(0.1s);
+    EXPECT_EQ(systems(), 1);
+    step(2s);
+    EXPECT_EQ(systems(), 0);
+
+    sparks.play();
+    step(5s);
+    EXPECT_EQ(systems(), 1);
+    sparks.stop();
+    step(2s);
+    EXPECT_EQ(systems(), 0);
+}
+
 TEST_F(NodeTest, APopupClosesOnceEvenWhileItIsStillOpening) {
     const Node popup = fromQml("Popup {}");
     const Node panel = popup.find("popup");
