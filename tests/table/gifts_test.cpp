@@ -66,10 +66,11 @@ TEST_F(GiftsTest, AGiftShowsWhenItLands) {
 }
 
 TEST_F(GiftsTest, AGiftLandsEvenInOneLongFrame) {
-    receive("buyGift", "{'type': 'all', 'gift': 7, 'from': 1}"_j);
-    Clock::advance(0.6s);
-    step(0.1s);
-    EXPECT_THAT(shown(), ElementsAre("7", "7", "7", "7"));
+    receive("buyGift", "{'type': 'all', 'gift': 3, 'from': 1}"_j);
+    // A stalled frame that passes both the landing and the end of the flying copy.
+    Clock::advance(1s);
+    stepFrame();
+    EXPECT_THAT(shown(), ElementsAre("3", "3", "3", "3"));
 }
 
 TEST_F(GiftsTest, UnknownGiftsAndSeatsAreIgnored) {

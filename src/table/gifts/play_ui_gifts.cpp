@@ -2,8 +2,6 @@
 #include "table/play_ui.h"
 #include "table/s_player.h"
 
-#include <memory>
-
 namespace zorvat {
 
 namespace {
@@ -31,17 +29,10 @@ void PlayUI::flyGift(const Sprite& gift, const SPlayer& sender, const Picture& t
     flyer.find<Picture>("gift").setSprite(gift);
     flyer.setWorldPosition(sender.node().worldPosition());
     target.hide();
-    const auto landed = std::make_shared<bool>(false);
-    const auto land = [gift, target, landed] {
-        if (!std::exchange(*landed, true))
-            OnGiftAnimCompleted(gift, target);
-    };
-    flyer.tween().moveWorld(target.worldPosition()).over(flightTime).then(land);
-    // One long frame can bring the end of the copy before the end of its flight.
-    tableTasks.after(flyerLife, [flyer, land] {
-        land();
-        flyer.destroy();
-    });
+    flyer.tween().moveWorld(target.worldPosition()).over(flightTime);
+    // Timed calls run in order even within one long frame, where the end of a tween may come after them.
+    tableTasks.after(flightTime, [gift, target] { OnGiftAnimCompleted(gift, target); });
+    tableTasks.after(flyerLife, [flyer] { flyer.destroy(); });
 }
 
 void PlayUI::OnGiftAnimCompleted(const Sprite& gift, const Picture& target) {
