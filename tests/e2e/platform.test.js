@@ -10,6 +10,8 @@ const { Server, eventually } = require('./support/server');
 
 const SPEED = 4;
 
+const isCard = ({ card }) => Boolean(card);
+
 test('the first run asks for consent, and the second opens with an ad', async (t) => {
   const server = await Server.start(t, { speed: SPEED });
   const first = server.client({ prompts: true });
@@ -28,7 +30,7 @@ test('the first run asks for consent, and the second opens with an ad', async (t
 });
 
 for (const [button, kind] of [['facebook', 'fb'], ['google', 'gmail']]) {
-  test(`a ${button} sign-in can be cancelled, and is remembered once made`, async (t) => {
+  test(`a ${button} sign-in can be cancelled, is remembered once made, and ends at logout`, async (t) => {
     const server = await Server.start(t, { speed: SPEED });
     const first = server.client();
     await first.tap({ screen: 'LoginUI', action: button });
@@ -45,9 +47,49 @@ for (const [button, kind] of [['facebook', 'fb'], ['google', 'gmail']]) {
     await eventually(async () => (await server.control('online')).length === 0);
     const second = server.client({ dataDir: first.dataDir });
     assert.equal((await server.waitOnline())._id, player._id);
+    await second.tap('setting');
+    await second.tap({ screen: 'SettingUI', action: 'logout' });
+    await second.tap({ screen: 'LoginUI', action: button });
+    await second.waitFor({ screen: 'TestAccountChooser' });
     await second.quit();
   });
 }
+
+test('each kind of push is shown where the player is, or kept for the lobby', async (t) => {
+  const server = await Server.start(t, { speed: SPEED });
+  const first = await server.guest();
+  const [requesterId] = (await server.control('account', { id: first.player._id })).requesters;
+  const requester = await server.control('account', { id: requesterId });
+  await first.tap('setting');
+  await first.tap({ screen: 'SettingUI', action: 'logout' });
+  await first.waitFor({ screen: 'LoginUI', action: 'guest' });
+
+  const push = (type, more = {}) => first.send({ do: 'push', data: { notificationData: { type, ...more } } });
+  await push('PLAY_REFUNDED', { message: 'Your stake is back.' });
+  await push('FRIEND_REQUEST_SESSION', { _id: requester._id, userName: requester.userName });
+  await first.send({ do: 'push', data: { notificationData: 'not json' } });
+  await first.tap({ screen: 'LoginUI', action: 'guest' });
+  await first.waitFor({ screen: 'BuddyReqCell', text: new RegExp(`${requester.userName} send you friend request`) });
+  assert.deepEqual(await first.look('Your stake is back.'), []);
+  await first.tap('acceptbuddyreq');
+  await first.waitGone({ screen: 'BuddyReqCell' });
+
+  await push('PLAY_INVITATION', { senderUser: requester.userName, tableId: 'none', bootAmount: 50 });
+  await push('PLAY_REFUNDED', { message: 'Refunded in the lobby.' });
+  await first.tap({ screen: 'DialogBox', text: 'Ok' });
+  await first.waitGone({ screen: 'DialogBox' });
+
+  await first.tap('playNow');
+  await first.waitFor(isCard);
+  await push('FRIEND_REQUEST_SESSION', { _id: requester._id, userName: requester.userName });
+  await push('PLAY_REFUNDED', { message: 'Refunded at the table.' });
+  await first.waitFor({ screen: 'DialogBox', text: 'Refunded at the table.' });
+  assert.deepEqual(await first.look({ screen: 'BuddyReqCell' }), []);
+  assert.notDeepEqual(await first.look(isCard), [], 'The dialog hides the hand');
+  await first.tap({ screen: 'DialogBox', text: 'Ok' });
+  await first.quit();
+  assert.match(first.log, /Dropped a push payload/);
+});
 
 test('on the live server, events are recorded and pushes arrive, and the token stays out of the log', async (t) => {
   const server = await Server.start(t, { speed: SPEED });
