@@ -10,7 +10,7 @@ const { Server, eventually } = require('./support/server');
 
 const SPEED = 4;
 
-const isCard = ({ card }) => Boolean(card);
+const isHandCard = ({ cell, card }) => cell === 'CardCell' && Boolean(card);
 
 test('the first run asks for consent, and the second opens with an ad', async (t) => {
   const server = await Server.start(t, { speed: SPEED });
@@ -80,12 +80,12 @@ test('each kind of push is shown where the player is, or kept for the lobby', as
   await first.waitGone({ screen: 'DialogBox' });
 
   await first.tap('playNow');
-  await first.waitFor(isCard);
+  await first.waitFor(isHandCard);
   await push('FRIEND_REQUEST_SESSION', { _id: requester._id, userName: requester.userName });
   await push('PLAY_REFUNDED', { message: 'Refunded at the table.' });
   await first.waitFor({ screen: 'DialogBox', text: 'Refunded at the table.' });
   assert.deepEqual(await first.look({ screen: 'BuddyReqCell' }), []);
-  assert.notDeepEqual(await first.look(isCard), [], 'The dialog hides the hand');
+  assert.notDeepEqual(await first.look(isHandCard), [], 'The dialog hides the hand');
   await first.tap({ screen: 'DialogBox', text: 'Ok' });
   await first.quit();
   assert.match(first.log, /Dropped a push payload/);
