@@ -105,3 +105,17 @@ test('on the live server, events are recorded and pushes arrive, and the token s
   await client.quit();
   assert.ok(!client.log.includes(pushToken));
 });
+
+test('the timer bonus reminds the player when it is ready, over whatever is open', async (t) => {
+  const server = await Server.start(t, { speed: SPEED });
+  await server.control('config', { MAGIC_TIME: [20, 600] });
+  const client = await server.guest();
+  await client.tap('setting');
+  const logout = { screen: 'SettingUI', action: 'logout', enabled: true };
+  await client.waitFor(logout);
+  const reminder = await client.waitFor({ screen: 'TestNotification', name: 'notificationTitle' });
+  assert.equal(reminder.text, 'Timer Bonus');
+  assert.notDeepEqual(await client.look(logout), []);
+  await client.waitGone({ screen: 'TestNotification' });
+  await client.quit();
+});
