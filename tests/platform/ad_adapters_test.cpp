@@ -193,6 +193,18 @@ TEST_F(AdAdaptersTest, GoogleStartsOnceAndOnlyAfterTheFormIsAnswered) {
     EXPECT_EQ(network(Admob).starts.size(), 1);
 }
 
+TEST_F(AdAdaptersTest, AFirstRunWithoutAFormLeavesGoogleOffButHasVideos) {
+    consent().formExists = false;
+    launch();
+    EXPECT_EQ(consent().answer(), "refresh");
+    EXPECT_EQ(consent().answer(), "");
+    EXPECT_THAT(network(Admob).starts, testing::IsEmpty());
+
+    network(Orvix).starts.at(0)({});
+    network(Orvix).last(video).tell({Loaded});
+    EXPECT_TRUE(ads().isRewardAdAvailable());
+}
+
 TEST_F(AdAdaptersTest, AConsentErrorEndsTheProcedure) {
     launch();
     consent().stored = AdConsent::Status::NotRequired;
