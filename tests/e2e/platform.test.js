@@ -6,6 +6,7 @@ const path = require('node:path');
 const { test } = require('node:test');
 
 const { AD, watchAd } = require('./support/ads');
+const { temporaryFolder } = require('./support/client');
 const { Server, eventually } = require('./support/server');
 
 const SPEED = 4;
@@ -117,5 +118,24 @@ test('the timer bonus reminds the player when it is ready, over whatever is open
   assert.equal(reminder.text, 'Timer Bonus');
   assert.notDeepEqual(await client.look(logout), []);
   await client.waitGone({ screen: 'TestNotification' });
+  await client.quit();
+});
+
+test('the first rating is asked in the game, and later ones on the store page', async (t) => {
+  const server = await Server.start(t, { speed: SPEED });
+  const folder = temporaryFolder();
+  t.after(() => fs.rmSync(folder, { recursive: true, force: true }));
+  const dataDir = path.join(folder, 'data');
+  fs.mkdirSync(dataDir);
+  fs.writeFileSync(path.join(dataDir, 'settings.ini'), '[General]\nADS=NO\ntestConsent=given\n', { mode: 0o600 });
+  const client = await server.guest({ dataDir, deployment: { isDebugLog: true } });
+  await client.tap('rate');
+  await client.tap({ screen: 'DialogBox', text: 'Rate' });
+  await client.waitGone('Test store review');
+  assert.doesNotMatch(client.log, /Open address/);
+
+  await client.tap('rate');
+  await eventually(() => /Open address \S+/.test(client.log));
+  assert.deepEqual(await client.look('Test store review'), []);
   await client.quit();
 });
