@@ -108,8 +108,9 @@ test('on the live server, events are recorded and pushes arrive, and the token s
 });
 
 test('the timer bonus reminds the player when it is ready, over whatever is open', async (t) => {
-  const server = await Server.start(t, { speed: SPEED });
-  await server.control('config', { MAGIC_TIME: [20, 600] });
+  // At the real pace, since the reminder shows for a few seconds only.
+  const server = await Server.start(t);
+  await server.control('config', { MAGIC_TIME: [10, 600] });
   const client = await server.guest();
   await client.tap('setting');
   const logout = { screen: 'SettingUI', action: 'logout', enabled: true };
