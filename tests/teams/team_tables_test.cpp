@@ -162,6 +162,17 @@ TEST_F(TeamTablesTest, ALoginOrASnapshotEndsTheLobbyEvenDuringAPopOut) {
     EXPECT_THAT(sent("disconnectTeam"), IsEmpty());
 }
 
+TEST_F(TeamTablesTest, TheCloseButtonEndsTheLobbyDuringAPopOut) {
+    openLobby();
+    receive("popTeamGameRoom", {{"_id", "r"}});
+    step(0.3s);
+    tap("close");
+    receive("updateTeamGameRoom", room("r", "{'user': {'si': 1, 'pp': '3'}}"_j));
+    step(2s);
+    EXPECT_FALSE(VipTableUI::Inst);
+    EXPECT_THAT(sent("disconnectTeam"), ElementsAre(Json::object()));
+}
+
 TEST_F(TeamTablesTest, BuddiesCanBeInvitedToAnyTableButATeams) {
     gs()._myDetail.friendsCount = 1;
     for (const std::string teamId : {"a", ""}) {
