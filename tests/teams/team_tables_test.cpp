@@ -2,6 +2,7 @@
 #include "teams/rooms/team_create_table.h"
 #include "teams/rooms/team_join_table.h"
 #include "teams/rooms/vip_table_ui.h"
+#include "teams/rooms/viptable_cell.h"
 #include "teams/team_fixture.h"
 
 namespace zorvat {
@@ -119,6 +120,18 @@ TEST_F(TeamTablesTest, AFullRoomIsMarkedAndThenPopsOutOnTime) {
     EXPECT_FALSE(looksEmpty());
     step(0.5s);
     EXPECT_TRUE(looksEmpty());
+}
+
+TEST_F(TeamTablesTest, AShrinkingRoomNeverTurnsInsideOut) {
+    openLobby();
+    receive("popTeamGameRoom", {{"_id", "r"}});
+    const Node cell =
+        componentsUnder<viptableCell>(VipTableUI::Inst->node().find<ScrollView>("rooms").content()).front()->node();
+    step(0.8s);
+    for (int frame = 0; frame < 24; ++frame) {
+        step(Seconds(1.0 / 60));
+        ASSERT_GE(cell.scale().x, 0) << frame;
+    }
 }
 
 TEST_F(TeamTablesTest, MalformedRoomsDoNoHarm) {
