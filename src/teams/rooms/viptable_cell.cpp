@@ -58,12 +58,14 @@ void viptableCell::popingCell() {
     if (startedObj.active())
         return;
     startedObj.show();
-    node().tween().scale(0).delay(startedTime).over(shrinkTime).ease(Ease::OutBack).then([this] { removeCell(); });
+    // An ease that overshoots zero would turn the room inside out, which the software renderer cannot draw.
+    node().tween().scale(0).delay(startedTime).over(shrinkTime).ease(Ease::InBack).then([this] { removeCell(); });
 }
 
 void viptableCell::removeCell() {
     destroy();
-    VipTableUI::Inst->checkChild();
+    if (VipTableUI::Inst)
+        VipTableUI::Inst->checkChild();
 }
 
 void viptableCell::takeSeat(int seatIndex) {
