@@ -109,6 +109,21 @@ TEST_F(NodeTest, TurnsFadesAndValuesFollowTheirCurves) {
     EXPECT_GT(eased(Ease::OutBack, 0.7), 1);
 }
 
+TEST_F(NodeTest, AnOvershootingShrinkStopsAtZeroAndAMirrorStaysMirrored) {
+    const Node shrinking = fromQml("Item { width: 10; height: 10 }");
+    const Node mirrored = fromQml("Item { width: 10; height: 10 }");
+    mirrored.setScale({-1, 1});
+    shrinking.tween().scale(0).over(0.4s).ease(Ease::OutBack);
+    mirrored.tween().scale({-2, 2}).over(0.4s).ease(Ease::OutBack);
+    for (int frame = 0; frame < 30; ++frame) {
+        step(Seconds(1.0 / 60));
+        ASSERT_GE(shrinking.scale().x, 0) << frame;
+        ASSERT_LT(mirrored.scale().x, 0) << frame;
+    }
+    EXPECT_EQ(shrinking.scale(), (Vec2{0, 0}));
+    EXPECT_EQ(mirrored.scale(), (Vec2{-2, 2}));
+}
+
 TEST_F(NodeTest, ParticlesExistOnlyWhileInTheAir) {
     const auto sparks = fromQml("Item { Particles { objectName: 'it'; kind: 'sparks'; width: 100; height: 100 } }")
                             .find<Particles>("it");

@@ -58,8 +58,7 @@ void viptableCell::popingCell() {
     if (startedObj.active())
         return;
     startedObj.show();
-    // An ease that overshoots zero would turn the room inside out, which the software renderer cannot draw.
-    node().tween().scale(0).delay(startedTime).over(shrinkTime).ease(Ease::InBack).then([this] { removeCell(); });
+    node().tween().scale(0).delay(startedTime).over(shrinkTime).ease(Ease::OutBack).then([this] { removeCell(); });
 }
 
 void viptableCell::removeCell() {
