@@ -89,9 +89,15 @@ test(`${ACTIONS} random actions leave the lobby within reach`, { timeout: 60_000
   const client = await server.guest(WITH_BROWSER);
   const random = randomNumbers(SEED);
 
-  for (let done = 1; done <= ACTIONS; ++done) {
-    await randomAction(client, random);
-    if (done % ACTIONS_BETWEEN_CHECKS === 0 || done === ACTIONS) await findTheLobby(client, random);
+  let done = 0;
+  try {
+    while (done < ACTIONS) {
+      await randomAction(client, random);
+      if (++done % ACTIONS_BETWEEN_CHECKS === 0 || done === ACTIONS) await findTheLobby(client, random);
+    }
+  } catch (failure) {
+    failure.message = `After ${done} actions with seed ${SEED}: ${failure.message}`;
+    throw failure;
   }
   await client.quit();
   assert.equal(server.log, '');
