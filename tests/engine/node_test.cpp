@@ -111,14 +111,19 @@ TEST_F(NodeTest, TurnsFadesAndValuesFollowTheirCurves) {
     EXPECT_GT(eased(Ease::OutBack, 0.7), 1);
 }
 
-TEST_F(NodeTest, ParticlesExistOnlyWhileInTheAir) {
-    const auto sparks = fromQml("Item { Particles { objectName: 'it'; kind: 'sparks'; width: 100; height: 100 } }")
-                            .find<Particles>("it");
-    const auto systems = [&] {
+class ParticlesTest : public SceneTest {
+protected:
+    long systems() const {
         const auto all = sparks.item()->findChildren<QQuickItem*>();
         return std::ranges::count_if(all,
                                      [](const QQuickItem* item) { return item->inherits("QQuickParticleSystem"); });
-    };
+    }
+
+    Particles sparks = fromQml("Item { Particles { objectName: 'it'; kind: 'sparks'; width: 100; height: 100 } }")
+                           .find<Particles>("it");
+};
+
+TEST_F(ParticlesTest, TheyExistOnlyWhileInTheAir) {
     EXPECT_EQ(systems(), 0);
     sparks.burst(10);
     step(0.1s);
@@ -134,14 +139,7 @@ TEST_F(NodeTest, ParticlesExistOnlyWhileInTheAir) {
     EXPECT_EQ(systems(), 0);
 }
 
-TEST_F(NodeTest, ParticlesOutOfSightEndOnTheGamesClock) {
-    const auto sparks = fromQml("Item { Particles { objectName: 'it'; kind: 'sparks'; width: 100; height: 100 } }")
-                            .find<Particles>("it");
-    const auto systems = [&] {
-        const auto all = sparks.item()->findChildren<QQuickItem*>();
-        return std::ranges::count_if(all,
-                                     [](const QQuickItem* item) { return item->inherits("QQuickParticleSystem"); });
-    };
+TEST_F(ParticlesTest, OutOfSightTheyEndOnTheGamesClock) {
     sparks.burst(10);
     step(0.5s);
     sparks.set("visible", false);
