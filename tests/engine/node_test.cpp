@@ -3,6 +3,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <thread>
+
 namespace zorvat {
 namespace {
 
@@ -124,14 +126,19 @@ TEST_F(NodeTest, AnOvershootingShrinkStopsAtZeroAndAMirrorStaysMirrored) {
     EXPECT_EQ(mirrored.scale(), (Vec2{-2, 2}));
 }
 
-TEST_F(NodeTest, ParticlesExistOnlyWhileInTheAir) {
-    const auto sparks = fromQml("Item { Particles { objectName: 'it'; kind: 'sparks'; width: 100; height: 100 } }")
-                            .find<Particles>("it");
-    const auto systems = [&] {
+class ParticlesTest : public SceneTest {
+protected:
+    long systems() const {
         const auto all = sparks.item()->findChildren<QQuickItem*>();
         return std::ranges::count_if(all,
                                      [](const QQuickItem* item) { return item->inherits("QQuickParticleSystem"); });
-    };
+    }
+
+    Particles sparks = fromQml("Item { Particles { objectName: 'it'; kind: 'sparks'; width: 100; height: 100 } }")
+                           .find<Particles>("it");
+};
+
+TEST_F(ParticlesTest, TheyExistOnlyWhileInTheAir) {
     EXPECT_EQ(systems(), 0);
     sparks.burst(10);
     step(0.1s);
@@ -144,6 +151,20 @@ TEST_F(NodeTest, ParticlesExistOnlyWhileInTheAir) {
     EXPECT_EQ(systems(), 1);
     sparks.stop();
     step(2s);
+    EXPECT_EQ(systems(), 0);
+}
+
+TEST_F(ParticlesTest, OutOfSightTheyEndOnTheGamesClock) {
+    sparks.burst(10);
+    step(0.5s);
+    sparks.set("visible", false);
+    step(0.1s);
+    // With only a pause left to run, Qt used to time it by the wall clock, and to end it inside the
+    // next particle system's creation: a binding loop that left that system running for good.
+    std::this_thread::sleep_for(1200ms);
+    sparks.set("visible", true);
+    EXPECT_EQ(systems(), 1);
+    step(1s);
     EXPECT_EQ(systems(), 0);
 }
 

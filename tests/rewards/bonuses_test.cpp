@@ -108,6 +108,16 @@ TEST_F(BonusTest, ShortListsAndWildIndexesLeaveAWayOut) {
     }
 }
 
+TEST_F(BonusTest, DaysThatTheConfigurationLeavesOutKeepTheTemplatesAmounts) {
+    logIn(bonus(0, 2));
+    step(2s);
+    std::map<double, std::string> amounts;
+    for (const Seen& item : Probe::look())
+        if (item.name == "daysBonus")
+            amounts.emplace(item.rect.x(), item.text);
+    EXPECT_THAT(amounts | std::views::values, ElementsAre("5", "6", "300", "500", "750", "1,000", "2,000"));
+}
+
 TEST_F(BonusTest, ATotalThatHoldsTheBonusIsNotRaisedAgain) {
     logIn(bonus(1));
     press("skip", "DailyBonusUI");

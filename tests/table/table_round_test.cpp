@@ -31,6 +31,16 @@ TEST_F(TableRoundTest, APrivateTableSharesItsCode) {
     EXPECT_TRUE(sees("code '424242' and come on the game to play a private table on 100 boot amount."));
 }
 
+TEST_F(TableRoundTest, TheScoresNeedMoreThanThreeSeats) {
+    for (const auto& [seats, toast] : {std::pair{3, true}, {5, false}}) {
+        sitDown(seats);
+        tap("score");
+        step(0.3s);
+        EXPECT_EQ(sees("Not enough data to show!"), toast) << seats;
+        step(5s);
+    }
+}
+
 TEST_F(TableRoundTest, TheCountdownLocksTheBackButtonAndRechecksTheStartRule) {
     sitDown(3);
     receive("RTS", "{'rts': 5}"_j);
