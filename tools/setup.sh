@@ -33,10 +33,16 @@ install_packages() {
         has sudo || fail "Install these packages as root, then try again: ${missing[*]}"
         as_root=(sudo)
     fi
-    echo "Installing ${missing[*]}"
+    # A first install lists thousands of lines, which would bury what the build and the tests say.
+    local log=build/packages.log
+    mkdir -p build
+    echo "Installing what is missing, which can take some minutes: ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=300 "${missing[@]}"
+    if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=300 "${missing[@]}" >"$log" 2>&1; then
+        tail -n 20 "$log" >&2
+        fail "The packages could not be installed; $log has all that apt-get said."
+    fi
 }
 
 # Installs what is missing on Debian 12. Elsewhere packages have other names, so it names the

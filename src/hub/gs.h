@@ -47,6 +47,12 @@ public:
     /// Both throw on empty or malformed input.
     std::string AESEncrypt(std::string_view plainText) const;
     std::string AESDecrypt(std::string_view cipherText) const;
+    /// What the link asks of the screens, so that the transport includes none of them.
+    void hideLoader() const;
+    /// Closes an offer to update that is open, and opens a new one when `needed`.
+    void offerUpdate(bool needed) const;
+    void setLobbyBackground(const Sprite& picture) const;
+    void relogin() const;
 
     // dispatch/dispatcher.cpp
     void SocketHandler_OnSocketResponse(const Json& received);
@@ -88,6 +94,8 @@ public:
     // gs_maintenance.cpp
     void startMaintananceTimer();
     void stopMaintananceTimer();
+    /// The maintenance screen is up.
+    static bool isUnderMaintenance();
     /// The notice that the lobby and the table show; empty for none.
     void showMaintenanceNotice(std::string_view text) const;
 

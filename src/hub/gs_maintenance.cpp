@@ -23,6 +23,8 @@ void GS::stopMaintananceTimer() {
         MaintenanceUI::Inst->finish();
 }
 
+bool GS::isUnderMaintenance() { return bool(MaintenanceUI::Inst); }
+
 void GS::showMaintenanceNotice(std::string_view text) const { MaintenanceUI::onNotice(text); }
 
 Sequence GS::StartMaintananceTimer() {

@@ -1,5 +1,8 @@
 #include "device/device_info.h"
 #include "hub/gs.h"
+#include "lobby/dashboard_ui.h"
+#include "lobby/notices/download_popup.h"
+#include "login/login_ui.h"
 #include "login/pre_loader.h"
 #include "net/cipher.h"
 #include "net/socket_handler.h"
@@ -18,6 +21,21 @@ void GS::request(std::string_view eventName, Json data) const {
     PreLoader::Inst->EnablePreloader();
     SocketHandler_OnSocketEmit(eventName, std::move(data));
 }
+
+void GS::hideLoader() const { PreLoader::Inst->DisablePreloader(); }
+
+void GS::offerUpdate(bool needed) const {
+    if (DownloadPopup::Inst)
+        DownloadPopup::Inst->onClose();
+    if (!needed)
+        return;
+    hideLoader();
+    create<DownloadPopup>(DashboardUI::Inst->node().parent());
+}
+
+void GS::setLobbyBackground(const Sprite& picture) const { DashboardUI::Inst->BG.setSprite(picture); }
+
+void GS::relogin() const { LoginUI::LoginUser(); }
 
 std::string GS::AESEncrypt(std::string_view plainText) const {
     return encrypt(plainText, {deployment.EncKeyString, deployment.EncIvString});

@@ -3,11 +3,6 @@
 #include "engine/debug/log_viewer.h"
 #include "hub/gs.h"
 #include "hub/product.h"
-#include "lobby/dashboard_ui.h"
-#include "lobby/notices/download_popup.h"
-#include "login/login_ui.h"
-#include "login/maintenance_ui.h"
-#include "login/pre_loader.h"
 #include "net/http.h"
 #include "net/link.h"
 
@@ -53,7 +48,7 @@ void markLinkLost() {
     gs.notificationData.reset();
     if (!gs.isReloginCalled)
         gs.isSocketDisconnect = true;
-    else if (!MaintenanceUI::Inst)
+    else if (!GS::isUnderMaintenance())
         gs.onceTry = false; // The reply that would have released it can no longer come.
 }
 
@@ -123,15 +118,12 @@ void SocketHandler::DataSplit(const Json& document) {
     LogViewer::Inst->node().setActive(config.FRONTEND_LOG || isDebugLog);
     isEncrypt = !config.IS_DEV_MODE;
 
-    if (DownloadPopup::Inst)
-        DownloadPopup::Inst->onClose();
-    if (needsUpdate(config)) {
-        PreLoader::Inst->DisablePreloader();
-        create<DownloadPopup>(DashboardUI::Inst->node().parent());
+    const bool updateNeeded = needsUpdate(config);
+    gs.offerUpdate(updateNeeded);
+    if (updateNeeded)
         return;
-    }
     if (config.MM) {
-        PreLoader::Inst->DisablePreloader();
+        gs.hideLoader();
         gs.startMaintananceTimer();
         // The end of the window lets a lost link reconnect, and there is none yet to reconnect.
         linkAwaitsMaintenance = true;
@@ -158,7 +150,7 @@ void SocketHandler::maintenanceEnded() {
 Sequence SocketHandler::Load(std::string url) {
     const HttpResponse response = co_await Http::fetch(HttpRequest::getPicture(std::move(url)));
     if (response.ok())
-        DashboardUI::Inst->BG.setSprite(GS::getSprite(response.picture));
+        GS::Inst->setLobbyBackground(GS::getSprite(response.picture));
     else
         Log::warning("DashboardUI.Inst.BG.sprite Error {}", response.error);
 }
@@ -202,7 +194,7 @@ Sequence SocketHandler::CheckPingPong() {
 Sequence SocketHandler::ReInitSocket() {
     co_await delay(reconnectionStart);
     // A login that succeeds meanwhile clears `onceTry`; maintenance clears it at its end, which starts afresh.
-    while (GS::Inst->onceTry && !MaintenanceUI::Inst) {
+    while (GS::Inst->onceTry && !GS::isUnderMaintenance()) {
         if (!GS::Inst->isReachable || !GS::internetAvail()) {
             co_await delay(networkPoll);
         } else if (isSocketConnected()) {
@@ -222,7 +214,7 @@ void SocketHandler::ReLogin() {
     if (gs.currentState == UIState::Login)
         gs.isSocketDisconnect = gs.onceTry = gs.isReloginCalled = false;
     else
-        LoginUI::LoginUser();
+        gs.relogin();
 }
 
 void SocketHandler::SendData(const Json& envelope) {

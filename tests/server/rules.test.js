@@ -58,7 +58,7 @@ test('the whole pot is shared, by place, and no finisher loses chips', () => {
     for (const seats of [3, 4, 5, 6]) {
       const shares = potShares(boot, seats);
       assert.equal(shares.reduce((sum, share) => sum + share), boot * seats);
-      assert.deepEqual(shares, shares.toSorted((a, b) => b - a));
+      assert.deepEqual(shares, [...shares].sort((a, b) => b - a));
       assert.ok(shares.at(-2) >= boot);
     }
   }

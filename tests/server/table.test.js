@@ -77,7 +77,9 @@ test('a snapshot tells the state of each phase', () => {
   room.runUntil(() => table.game.round.trick.length > 0);
   const { tos, ath } = snapshot(table);
   assert.equal(tos, -1, 'nobody is on turn between two turns');
-  assert.deepEqual(ath, ['U', 'U', 'U'].with(leader, table.game.round.trick[0].card));
+  const expectedAth = ['U', 'U', 'U'];
+  expectedAth[leader] = table.game.round.trick[0].card;
+  assert.deepEqual(ath, expectedAth);
   reach('result');
   assert.deepEqual([snapshot(table).winniningObj.winners.length, snapshot(table).Timer], [2, 10]);
 });

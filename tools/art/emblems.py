@@ -2,8 +2,8 @@
 """Draws the game's emblems: money, the chest, the dealer button, the logo and the app icon."""
 
 from cards import face
-from svg import BROWN, CREAM, DEEP_GOLD, GILDING, GILT, GOLD, INK, LIGHT_GOLD, RED, WHITE
-from svg import around, box, character, circle, edge, ellipse, line, linear, mirrored
+from svg import BROWN, CREAM, DEEP_GOLD, GILDING, GILT, GOLD, INK, LIGHT_GOLD, WHITE
+from svg import box, character, circle, edge, ellipse, line, linear, mirrored
 from svg import path, place, radial, save, star, suit
 
 RIM = "#B8730A"
@@ -27,15 +27,6 @@ def coin():
         + circle(0, 0, 33, "#F7B733", **edge("#C9830F", 3.5))
         + character("Z", 31, LIGHT_GOLD, y=2, weight=4.4)
         + character("Z", 31, BROWN, weight=4.4)
-    )
-
-
-def chip():
-    return (
-        circle(0, 0, 46, RED, **edge("#7C1226", 3))
-        + around(8, path("M-7.5-44Q0-45.3 7.5-44L5.8-34Q0-35-5.8-34Z", CREAM))
-        + circle(0, 0, 28, "#9C1733", **edge(GOLD, 3))
-        + character("Z", 25, GOLD, weight=4.2)
     )
 
 
@@ -150,7 +141,6 @@ def app_icon():
 
 def main():
     save("coin", 96, 96, GILDING, coin())
-    save("chip", 96, 96, chip())
     save("chips", 200, 200, GILDING, place(pile(), y=-8))
     save("chest", 200, 200, GILDING, chest())
     save("dealer", 96, 96, dealer())

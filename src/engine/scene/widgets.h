@@ -19,7 +19,6 @@ public:
     std::string text() const;
     void setText(std::string_view text) const;
     void setMarkup(const Markup& markup) const;
-    void setColor(Color color) const { set("color", color); }
 };
 
 class Picture : public Node {
