@@ -148,3 +148,49 @@ TEST_F(WidgetTest, ALazyListHoldsOnlyTheRowsInView) {
 
 } // namespace
 } // namespace zorvat
+
+namespace zorvat {
+namespace {
+
+int particleSystemsIn(const QQuickItem* item) {
+    int count = std::string_view(item->metaObject()->className()).starts_with("QQuickParticleSystem") ? 1 : 0;
+    for (const QQuickItem* child : item->childItems())
+        count += particleSystemsIn(child);
+    return count;
+}
+
+TEST_F(WidgetTest, ParticlesLiveOnlyWhileInTheAirAndInSight) {
+    const Node holder =
+        fromQml("Item { width: 200; height: 200; Particles { objectName: 'it'; anchors.fill: parent } }");
+    const auto particles = holder.find<Particles>("it");
+    const auto systems = [&] { return particleSystemsIn(particles.item()); };
+    EXPECT_EQ(systems(), 0);
+
+    // Hidden during its warm-up and shown again, while its ids may already be gone.
+    particles.burst(5);
+    EXPECT_EQ(systems(), 1) << "a burst is not lost";
+    holder.hide();
+    stepFrame();
+    EXPECT_EQ(systems(), 0);
+    holder.show();
+    stepFrame();
+    EXPECT_EQ(systems(), 1) << "its particles are still in the air";
+    step(2s);
+    EXPECT_EQ(systems(), 0);
+
+    particles.play();
+    stepFrame();
+    EXPECT_EQ(systems(), 1);
+    holder.setScale(0);
+    stepFrame();
+    EXPECT_EQ(systems(), 0);
+    holder.setScale(1);
+    particles.stop();
+    stepFrame();
+    EXPECT_EQ(systems(), 1);
+    step(2s);
+    EXPECT_EQ(systems(), 0);
+}
+
+} // namespace
+} // namespace zorvat
