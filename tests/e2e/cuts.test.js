@@ -13,16 +13,11 @@ const { describe, test } = require('node:test');
 const { setTimeout: sleep } = require('node:timers/promises');
 const { isDeepStrictEqual } = require('node:util');
 
+const { chanceFrom, setting } = require('./support/chance');
 const { eventually } = require('./support/server');
 const {
   ENDLESS, RESULT, expectResult, expectTurn, leaveAfterGame, nextTurn, playTurn, startTableServer, tableOf, waitForPhase,
 } = require('./support/table');
-
-function setting(name, fallback) {
-  const value = Number(process.env[name] ?? fallback);
-  assert.ok(Number.isInteger(value) && value > 0, `${name} must be a whole number above 0`);
-  return value;
-}
 
 const GAMES = setting('ZORVAT_CUT_GAMES', 3);
 const LANES = Math.min(GAMES, setting('ZORVAT_CUT_LANES', 1));
@@ -41,17 +36,6 @@ const MOMENTS = {
 const KINDS = [['cut', 0.6], ['twice', 0.2], ['restart', 0.2]];
 /** A second cut comes while the game may still be reconnecting after the first. */
 const SECOND_CUT_MS = 1500;
-
-/** Repeatable chance from a seed. */
-function chanceFrom(seed) {
-  let state = seed >>> 0;
-  return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let mixed = Math.imul(state ^ (state >>> 15), 1 | state);
-    mixed ^= mixed + Math.imul(mixed ^ (mixed >>> 7), 61 | mixed);
-    return ((mixed ^ (mixed >>> 14)) >>> 0) / 2 ** 32;
-  };
-}
 
 const isTableCard = (item) => item.cell === 'CardCell' && item.card !== '';
 const sorted = (names) => [...names].sort();
@@ -130,6 +114,7 @@ class Cuts {
       if (kind === 'twice') await this.#cutAgain();
     }
     await this.#expectBack(userName, `${kind} at the ${moment}`);
+    this.#client.expectCalm();
     this.#record(moment, kind, Date.now() - started);
     return kind;
   }
