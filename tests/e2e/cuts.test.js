@@ -218,11 +218,15 @@ describe(`games with cut links, seed ${SEED}`, { concurrency: LANES }, () => {
     const games = Math.floor(GAMES / LANES) + (lane < GAMES % LANES ? 1 : 0);
     test(`player ${lane + 1} plays ${games}`, async (t) => {
       const tally = { games: 0, cuts: 0, byMoment: {}, byKind: {}, backMs: [] };
-      await playLane(t, lane, games, tally);
-      const slowest = Math.max(0, ...tally.backMs);
-      const mean = tally.backMs.reduce((sum, ms) => sum + ms, 0) / Math.max(1, tally.backMs.length);
-      t.diagnostic(`${tally.games} games, ${tally.cuts} cuts; by moment ${JSON.stringify(tally.byMoment)}; ` +
-        `by kind ${JSON.stringify(tally.byKind)}; back after ${Math.round(mean)} ms on average, ${slowest} ms at most`);
+      try {
+        await playLane(t, lane, games, tally);
+      } finally {
+        // Also when a lane fails, so that a long run gives its figures.
+        const slowest = Math.max(0, ...tally.backMs);
+        const mean = tally.backMs.reduce((sum, ms) => sum + ms, 0) / Math.max(1, tally.backMs.length);
+        t.diagnostic(`${tally.games} games, ${tally.cuts} cuts; by moment ${JSON.stringify(tally.byMoment)}; ` +
+          `by kind ${JSON.stringify(tally.byKind)}; back after ${Math.round(mean)} ms on average, ${slowest} ms at most`);
+      }
     });
   }
 });
