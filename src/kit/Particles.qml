@@ -92,8 +92,8 @@ Item {
                 running: true
 
                 PauseAnimation { duration: root.warmUpTime }
-                // The system may be on its way out, when the loader lets it go in the same frame.
-                ScriptAction { script: if (system && emitter) emitter.burst(system.held) }
+                // A system that its loader has let go of has lost its ids, and awaits deletion.
+                ScriptAction { script: if (system) emitter.burst(system.held) }
             }
 
             ImageParticle {
