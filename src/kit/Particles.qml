@@ -25,20 +25,8 @@ Item {
         }
     }
 
-    // A system made or dropped while the change that calls for it is still under way sets that change off
-    // again, which Qt reports as a binding loop. So the loader follows a moment later, or at once for a burst.
-    readonly property bool wanted: visible && (playing || field.lingering)
-
-    onWantedChanged: Qt.callLater(follow)
-
-    function follow() {
-        if (field)
-            field.active = wanted;
-    }
-
     function burst(count) {
         linger();
-        follow();
         field.item?.burst(count);
     }
 
@@ -71,7 +59,7 @@ Item {
         property bool lingering: false
 
         anchors.fill: parent
-        active: false
+        active: root.visible && (root.playing || lingering)
 
         sourceComponent: ParticleSystem {
             id: system
@@ -92,8 +80,7 @@ Item {
                 running: true
 
                 PauseAnimation { duration: root.warmUpTime }
-                // A system that its loader has let go of has lost its ids, and awaits deletion.
-                ScriptAction { script: if (system) emitter.burst(system.held) }
+                ScriptAction { script: emitter.burst(system.held) }
             }
 
             ImageParticle {
