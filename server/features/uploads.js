@@ -16,6 +16,9 @@ const MAX_SIDE = 1024;
 
 /** The HTTP status with which a test has uploads refused, or 0. */
 let outage = 0;
+/** While a test holds uploads back, they wait for this promise; `release` ends the wait. */
+let hold = null;
+let release = () => {};
 
 function folderOf(server) {
   return path.join(server.options.dataDir, 'uploads');
@@ -30,6 +33,7 @@ function isSmallPng(bytes) {
 
 /** The file gets a name of our own, so that the sender has no say in where it goes. */
 async function store(server, file) {
+  await hold;
   if (outage) throw new Refusal('Pictures cannot be stored right now.', outage);
   const bytes = Buffer.from(file instanceof Blob ? await file.arrayBuffer() : []);
   if (!isSmallPng(bytes)) throw new Refusal(`Send a PNG of at most ${MAX_SIDE} by ${MAX_SIDE} pixels.`, 415);
@@ -57,6 +61,14 @@ module.exports = {
   controls: {
     failUploads({ data }) {
       outage = data.status ?? 0;
+    },
+    holdUploads({ data }) {
+      if (data.held) {
+        hold ??= new Promise((resolve) => (release = resolve));
+      } else {
+        release();
+        hold = null;
+      }
     },
   },
 };

@@ -1,5 +1,6 @@
 #include "net/http_client.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/qt_text.h"
 #include "engine/core/text.h"
 #include "engine/core/threads.h"
@@ -22,9 +23,20 @@ std::string quotedName(const std::string& name) {
     return '"' + replaceAll(replaceAll(replaceAll(name, "\"", "%22"), "\r", "%0D"), "\n", "%0A") + '"';
 }
 
-QHttpPart formPart(const std::string& parameters, const std::string& body) {
+/// Letters and digits only, so that the header needs no escaping, and long enough never to occur in a picture.
+QByteArray newBoundary() {
+    static constexpr std::string_view alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    static constexpr int length = 40;
+    QByteArray boundary(length, '0');
+    for (char& letter : boundary)
+        letter = alphabet[static_cast<std::size_t>(Chance::range(0, static_cast<int>(alphabet.size())))];
+    return boundary;
+}
+
+QHttpPart formPart(const std::string& parameters, const std::string& contentType, const std::string& body) {
     QHttpPart part;
-    part.setRawHeader("Content-Disposition", QByteArray::fromStdString("form-data; " + parameters));
+    part.setHeader(QNetworkRequest::ContentTypeHeader, toQt(contentType));
+    part.setRawHeader("Content-disposition", QByteArray::fromStdString("form-data; " + parameters));
     part.setBody(QByteArray::fromStdString(body));
     return part;
 }
@@ -32,12 +44,11 @@ QHttpPart formPart(const std::string& parameters, const std::string& body) {
 QNetworkReply* postMultipart(QNetworkAccessManager& manager, const QNetworkRequest& target,
                              const HttpRequest::File& file, const HttpRequest::Fields& fields) {
     auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    QHttpPart filePart =
-        formPart(fmt::format("name={}; filename={}", quotedName(file.field), quotedName(file.name)), file.bytes);
-    filePart.setHeader(QNetworkRequest::ContentTypeHeader, toQt(file.contentType));
-    form->append(filePart);
+    form->setBoundary(newBoundary());
+    form->append(formPart(fmt::format("name={}; filename={}", quotedName(file.field), quotedName(file.name)),
+                          file.contentType, file.bytes));
     for (const auto& [name, value] : fields)
-        form->append(formPart("name=" + quotedName(name), value));
+        form->append(formPart("name=" + quotedName(name), "text/plain; charset=utf-8", value));
 
     QNetworkReply* reply = manager.post(target, form);
     form->setParent(reply);

@@ -91,7 +91,7 @@ test('a card back is unlocked, chosen and seen at the table', async (t) => {
   await client.quit();
 });
 
-test('a photo arrives as a PNG of 512 by 512, after a bad file and a server fault changed nothing', async (t) => {
+test('a photo arrives as a PNG of 512 by 512, after a bad file, a cancelled crop and a server fault changed nothing', async (t) => {
   const server = await Server.start(t, { speed: SPEED });
   const client = await guestAtProfile(server);
   const photo = makePng(2000, 1000);
@@ -101,6 +101,9 @@ test('a photo arrives as a PNG of 512 by 512, after a bad file and a server faul
 
   await pickFile(client, 'no picture');
   await eventually(() => client.log.includes("Couldn't load texture from"));
+  await pickFile(client, photo);
+  await client.tap('cancel');
+  await client.waitGone('crop');
 
   await server.control('failUploads', { status: 500 });
   await pickFile(client, photo);
@@ -115,6 +118,32 @@ test('a photo arrives as a PNG of 512 by 512, after a bad file and a server faul
   const pp = await eventually(async () => (await accountOf(server, client)).pp.match(/^uploads\/.*/)?.[0]);
   assert.deepEqual(pngSize(Buffer.from(await (await fetch(server.url + pp)).arrayBuffer())), [512, 512]);
 
+  await closeProfile(client);
+  await client.quit();
+  assert.equal(server.log, '');
+});
+
+test('a profile closed during its upload leaves the old picture and the lobby', async (t) => {
+  const server = await Server.start(t, { speed: SPEED });
+  const client = await guestAtProfile(server);
+  await client.tap('updatepicture');
+  await client.tap('watchad');
+  await watchAd(client);
+
+  await server.control('holdUploads', { held: true });
+  await pickFile(client, makePng(2000, 1000));
+  await client.tap('crop');
+  await client.waitGone({ screen: 'PreLoader' });
+  await closeProfile(client);
+  await server.control('holdUploads', { held: false });
+  // Once the server has stored the picture, an upload that still ran would have its answer.
+  const uploads = path.join(server.dataDir, 'uploads');
+  await eventually(() => fs.existsSync(uploads) && fs.readdirSync(uploads).length > 0);
+
+  await client.tap({ screen: 'DashboardUI', action: 'profile' });
+  await client.waitFor({ ...PROFILE, name: 'txt_ProfileName' });
+  assert.equal((await accountOf(server, client)).pp, client.player.pp);
+  assert.doesNotMatch(client.log, /Form upload complete/);
   await closeProfile(client);
   await client.quit();
   assert.equal(server.log, '');

@@ -9,6 +9,7 @@ namespace zorvat {
 namespace {
 
 using namespace std::string_literals;
+using testing::ContainsRegex;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -74,9 +75,12 @@ TEST_F(HttpClientTest, SendsEachKindOfRequest) {
 
     const std::string bytes("P\0G", 3);
     exchange(HttpRequest::postMultipart(url, {"file", "a\"\r\n.png", "image/png", bytes}, {{"userId", "7"}}));
-    EXPECT_THAT(heard, AllOf(HasSubstr("multipart/form-data; boundary="),
-                             HasSubstr(R"(name="file"; filename="a%22%0D%0A.png")"), HasSubstr("image/png"),
-                             HasSubstr("\r\n\r\n" + bytes + "\r\n"), HasSubstr("name=\"userId\"\r\n\r\n7\r\n")));
+    EXPECT_THAT(
+        heard,
+        AllOf(ContainsRegex("multipart/form-data; boundary=\"[0-9A-Za-z]{40}\"\r\n"),
+              HasSubstr(R"(name="file"; filename="a%22%0D%0A.png")"), HasSubstr("image/png"),
+              HasSubstr("\r\n\r\n" + bytes + "\r\n"),
+              HasSubstr("text/plain; charset=utf-8\r\nContent-disposition: form-data; name=\"userId\"\r\n\r\n7\r\n")));
 }
 
 TEST_F(HttpClientTest, DecodesAPicture) {

@@ -1,3 +1,4 @@
+#include "hub/img_loader.h"
 #include "lobby/leaderboard/leaderboard_ui.h"
 #include "support/game_test.h"
 
@@ -30,6 +31,16 @@ TEST_F(LeaderboardTest, FiftyRowsShowBeforeTheirPicturesAndARowOpensItsProfile) 
     EXPECT_FALSE(sees("3 Rank"));
     EXPECT_EQ(http->requestsTo("uploads/1.png").size(), 1);
     EXPECT_THAT(http->requestsTo("uploads/50.png"), IsEmpty());
+
+    // The first row's picture is the first one in the popup.
+    const auto* picture =
+        dynamic_cast<IMGLoader*>(Components::on(LeaderboardUI::Inst->node().find("profileImg")).at(0));
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(picture->isLoaded);
+    const Sprite downloaded = Sprite::named("bot");
+    http->answer("uploads/1.png", {.picture = downloaded});
+    EXPECT_TRUE(picture->isLoaded);
+    EXPECT_EQ(picture->profileSprite(), downloaded);
 
     tap("Player 2");
     EXPECT_EQ(lastSent("userProfile"), "{'userId': 'p2'}"_j);

@@ -21,7 +21,8 @@ Popup {
 
     Ranking { objectName: "fullleaderboardParent" }
 
-    Ranking { objectName: "sortleaderboardParent"; anchors.bottomMargin: ownRow.height + 12 }
+    Ranking { id: shortList; objectName: "sortleaderboardParent"; anchors.bottomMargin: ownRow.height + 12 }
 
-    Item { id: ownRow; objectName: "myScoresCell"; anchors.bottom: parent.bottom; width: parent.width; height: 78 }
+    // As wide as the rows above it, which leave room for the scroll bar.
+    Item { id: ownRow; objectName: "myScoresCell"; anchors.bottom: parent.bottom; width: shortList.cellWidth; height: 78 }
 }
