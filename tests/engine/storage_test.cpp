@@ -1,5 +1,8 @@
 #include "support/scene_test.h"
 
+#include <QFile>
+#include <QLockFile>
+
 namespace zorvat {
 namespace {
 
@@ -22,6 +25,28 @@ TEST_F(StorageTest, SettingsSurviveARestartAndAreTheOwnersAlone) {
     EXPECT_EQ(Settings::getInt("vibrate", 1), 1);
     EXPECT_EQ(Settings::getString("_un"), "Zoë, \"Z\"; 😀");
     EXPECT_FALSE(Settings::has("remember"));
+}
+
+TEST_F(StorageTest, ALockLeftByADeadGameIsRemovedAndALiveOneKept) {
+    const QString lockFile = QString::fromStdString((Files::data() / "settings.ini.lock").string());
+    // As a kill leaves it before the lock's text is written, half-way through, or with a process that has gone.
+    for (const char* text : {"", "2147483000\nzorvat-drive\nhost\n3d12", "2147483000\nzorvat-drive\n"}) {
+        ASSERT_TRUE(Files::write(lockFile.toStdString(), text));
+        Files::openData(Files::data());
+        EXPECT_FALSE(QFile::exists(lockFile)) << '"' << text << '"';
+    }
+
+    QLockFile living(lockFile);
+    ASSERT_TRUE(living.tryLock(0));
+    Files::openData(Files::data());
+    EXPECT_TRUE(QFile::exists(lockFile));
+    EXPECT_TRUE(living.isLocked());
+    living.unlock();
+
+    Settings::set("sound", 0);
+    Settings::save();
+    Files::openData(Files::data());
+    EXPECT_EQ(Settings::getInt("sound", 1), 0);
 }
 
 TEST_F(StorageTest, TheLogMasksSecrets) {

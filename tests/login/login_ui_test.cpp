@@ -67,6 +67,17 @@ TEST_F(LoginTest, StoredKindLogsInBehindTheSplash) {
     EXPECT_FALSE(LoginUI::Inst->splashUI.visible());
 }
 
+TEST_F(LoginTest, ARefusedStoredLoginLeavesTheSplashForTheLoginScreen) {
+    Settings::set("session", static_cast<int>(GameSession::Guest));
+    connect();
+    receiveError("GAME_LOGIN", "We could not sign you in.");
+    step(0.4s);
+    EXPECT_FALSE(LoginUI::Inst->splashUI.visible());
+    tap("close");
+    step(0.4s);
+    EXPECT_TRUE(canTap("guest"));
+}
+
 TEST_F(LoginTest, OnlyAnInvitationRidesOnTheLoginAndOnlyOnce) {
     connect();
     const Json invitation = "{'type': 'PLAY_INVITATION', 'tbid': 't1'}"_j;

@@ -245,6 +245,22 @@ TEST_F(SocketHandlerTest, ADropDuringTheReloginStartsANewReconnection) {
     EXPECT_EQ(sent("GAME_LOGIN").size(), 2u);
 }
 
+TEST_F(SocketHandlerTest, ARefusedReloginEndsTheReconnectionOnTheLoginScreen) {
+    dropAndBeginRelogin();
+    receiveError("GAME_LOGIN", "We could not sign you in.");
+    step(10s);
+    EXPECT_FALSE(gs().isSocketDisconnect || gs().onceTry || gs().isReloginCalled);
+    EXPECT_FALSE(sees("Reconnecting"));
+    EXPECT_TRUE(handler().isLinkUsable());
+    EXPECT_EQ(sent("GAME_LOGIN").size(), 1u) << "a refusal is not asked again";
+    EXPECT_EQ(Settings::getInt("session"), static_cast<int>(GameSession::Guest)) << "the next start tries again";
+
+    tap("close");
+    step(0.4s);
+    tap("guest");
+    EXPECT_EQ(sent("GAME_LOGIN").size(), 2u);
+}
+
 TEST_F(SocketHandlerTest, MaintenanceDuringTheReloginHoldsTheLinkDown) {
     dropAndBeginRelogin();
     openMaintenance();

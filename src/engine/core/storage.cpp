@@ -6,10 +6,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QPointer>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryFile>
+
+#include <cerrno>
+#include <csignal>
 
 namespace zorvat {
 
@@ -22,6 +26,21 @@ QSettings& store() {
     if (!openStore)
         throw std::logic_error("the data folder is not open");
     return *openStore;
+}
+
+bool isRunning(qint64 pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
+
+/// A game killed while it wrote the settings' lock leaves one that Qt cannot vouch for, and Qt would then freeze
+/// every save for half a minute before calling it stale. Only the lock of a game that still runs is kept.
+void removeDeadLock(const QString& settingsFile) {
+    QLockFile lock(settingsFile + ".lock");
+    if (lock.tryLock(0))
+        return; // free, or stale by Qt's own measure; letting go removes it
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (lock.error() == QLockFile::LockFailedError && !(lock.getLockInfo(&pid, &host, &program) && isRunning(pid)))
+        lock.removeStaleLockFile();
 }
 
 } // namespace
@@ -42,6 +61,7 @@ void Files::openData(const std::filesystem::path& folder) {
     if (!usable)
         throw std::runtime_error(fmt::format("cannot write to the data folder {}", folder.string()));
 
+    removeDeadLock(file.fileName());
     delete openStore;
     openStore = new QSettings(file.fileName(), QSettings::IniFormat, QCoreApplication::instance());
     dataFolder = std::filesystem::absolute(folder);

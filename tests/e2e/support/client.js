@@ -141,11 +141,27 @@ class Client {
     await this.send({ do: 'shot', path: file });
   }
 
+  /** Ends the game as the system would, with no chance to tidy up. */
+  async kill() {
+    this.#process.kill('SIGKILL');
+    await this.#closed;
+  }
+
+  /** Waits for the game to end by itself, and gives its status and signal. */
+  ended() {
+    return this.#inTime(this.#closed);
+  }
+
   /** Throws unless the whole run was clean. */
   async quit() {
     await this.send({ do: 'quit' });
     const [status, signal] = await this.#inTime(this.#closed);
     if (status !== 0) throw this.#failure(`The game ended with ${signal ?? `status ${status}`}`);
+    this.expectCalm();
+  }
+
+  /** Throws if the game has logged a crash, a sanitizer's report, a failed handler or a QML warning. */
+  expectCalm() {
     const trouble = this.log.split('\n').find((line) => TROUBLE.test(line));
     if (trouble) throw this.#failure(`The game logged: ${trouble}`);
   }

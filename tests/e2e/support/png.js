@@ -1,6 +1,6 @@
 'use strict';
 
-const { deflateSync, gzipSync } = require('node:zlib');
+const { deflateSync, gzipSync, inflateSync } = require('node:zlib');
 
 const SIGNATURE = Buffer.from('89504e470d0a1a0a', 'hex');
 
@@ -34,4 +34,28 @@ function pngSize(bytes) {
   return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 }
 
-module.exports = { makePng, pngSize };
+/** Whether these bytes are a whole PNG file: every chunk as its checksum says, up to the end, and pixels that unpack. */
+function isWholePng(bytes) {
+  if (bytes.length < SIGNATURE.length || !bytes.subarray(0, SIGNATURE.length).equals(SIGNATURE)) return false;
+  const pixels = [];
+  for (let at = SIGNATURE.length; at + 12 <= bytes.length;) {
+    const length = bytes.readUInt32BE(at);
+    const end = at + 12 + length;
+    if (end > bytes.length) return false;
+    const body = bytes.subarray(at + 4, end - 4);
+    if (checksum(body) !== bytes.readUInt32BE(end - 4)) return false;
+    const name = body.subarray(0, 4).toString('latin1');
+    if (name === 'IDAT') pixels.push(body.subarray(4));
+    if (name === 'IEND') {
+      try {
+        return end === bytes.length && inflateSync(Buffer.concat(pixels)).length > 0;
+      } catch {
+        return false;
+      }
+    }
+    at = end;
+  }
+  return false;
+}
+
+module.exports = { isWholePng, makePng, pngSize };

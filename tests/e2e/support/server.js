@@ -34,13 +34,14 @@ class Server {
   #args;
   #process;
   #closed;
+  #kept = [];
 
   /** Ends with the test `t`. Its clients run at the same `speed`. */
   static async start(t, options) {
     const server = new Server(t, options);
     await server.start();
     // No video after a game, unless the test asks for it.
-    await server.control('adChances', { WR: 0 });
+    await server.keep('adChances', { WR: 0 });
     return server;
   }
 
@@ -76,9 +77,17 @@ class Server {
     await this.#closed;
   }
 
+  /** A stop forgets what the controls changed; a restart brings back what these kept. */
   async restart() {
     await this.stop();
     await this.start();
+    for (const [name, data] of this.#kept) await this.control(name, data);
+  }
+
+  /** Runs a control now and again after every restart. */
+  keep(name, data) {
+    this.#kept.push([name, data]);
+    return this.control(name, data);
   }
 
   /** Runs one of the controls that server/README.md lists, and gives its answer. */

@@ -19,8 +19,8 @@ const isTableCard = (item) => item.cell === 'CardCell' && item.card !== '';
 /** A fast server at which neither a turn nor a result runs out. `settings` are those of its `game` control. */
 async function startTableServer(t, settings = {}, options = {}) {
   const server = await Server.start(t, { speed: SPEED, ...options });
-  await server.control('config', { STT: ENDLESS, NRT: ENDLESS });
-  await server.control('game', settings);
+  await server.keep('config', { STT: ENDLESS, NRT: ENDLESS });
+  await server.keep('game', settings);
   return server;
 }
 
@@ -116,6 +116,7 @@ async function leaveAfterGame(server, client) {
 module.exports = {
   ENDLESS,
   RESULT,
+  expectResult,
   expectTurn,
   leaveAfterGame,
   nextTurn,
