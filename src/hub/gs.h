@@ -190,7 +190,8 @@ public:
     Sprite profilePic;
     /// Cropped pictures that wait for their upload.
     Sprite defaultProfile;
-    Sprite defaultBadgeIcon;
+    /// Its size is that of every uploaded badge.
+    Sprite defaultBadgeIcon = Sprite::named("Badges/1").scaled(256, 256);
     const std::filesystem::path GameIconPath = Files::data() / "cache" / "icon.png";
     const std::filesystem::path tempDeckCardPath = Files::data() / "deckcard.png";
 

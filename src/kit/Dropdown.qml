@@ -74,6 +74,9 @@ T.ComboBox {
         property real zoom: 1
         property bool above: false
 
+        // So that the back key closes the list; the field itself takes no focus.
+        focus: true
+
         y: above ? -sheet.height - 4 : root.height + 4
         width: sheet.width * zoom
         height: sheet.height * zoom

@@ -45,18 +45,25 @@ Item {
         lastParticle.restart();
     }
 
-    SequentialAnimation {
+    // Not a pause: while only pauses run, Qt times them by the wall clock instead of the game's, and
+    // catches them up inside whatever starts the next animation, such as the loader making a system.
+    NumberAnimation {
         id: lastParticle
 
-        PauseAnimation { duration: root.look.life + 2 * root.warmUpTime }
+        target: field
+        property: "airTime"
+        from: 0
+        to: 1
+        duration: root.look.life + 2 * root.warmUpTime
         // The loader is gone if the screen was destroyed while particles were in the air.
-        ScriptAction { script: if (field) field.lingering = false }
+        onFinished: if (field) field.lingering = false
     }
 
     Loader {
         id: field
 
         property bool lingering: false
+        property real airTime: 0
 
         anchors.fill: parent
         active: root.visible && (root.playing || lingering)
@@ -80,7 +87,8 @@ Item {
                 running: true
 
                 PauseAnimation { duration: root.warmUpTime }
-                ScriptAction { script: emitter.burst(system.held) }
+                // The system may be on its way out, when the loader lets it go in the same frame.
+                ScriptAction { script: if (system && emitter) emitter.burst(system.held) }
             }
 
             ImageParticle {

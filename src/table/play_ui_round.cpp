@@ -53,6 +53,8 @@ void PlayUI::CollectBootAmount(const Json& seats) {
     const GS& gs = *GS::Inst;
     const std::int64_t boot = gs._tableInfo.boot_amount;
     const std::int64_t charge = -std::max(boot, -std::numeric_limits<std::int64_t>::max());
+    // The server has started the round; a countdown that lags behind it would write over what follows.
+    _roundTimerRoutine.cancel();
     showWaiting("Collecting boot amount");
     centerChip.show();
 

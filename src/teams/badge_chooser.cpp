@@ -11,7 +11,8 @@ namespace zorvat {
 namespace {
 
 constexpr std::size_t uploadCell = 0;
-constexpr int badgeSize = 256;
+/// The longer side of a photo before it is cropped.
+constexpr int photoSize = 256;
 
 } // namespace
 
@@ -72,14 +73,16 @@ void BadgeChooser::pickPicture(PictureSource source) {
     pictureAd = true;
     const bool isPhoto = source == PictureSource::Camera;
     choosePicture(*this,
-                  {.source = source, .maxSize = isPhoto ? badgeSize : PictureChoice::largest, .logsFailure = isPhoto},
+                  {.source = source, .maxSize = isPhoto ? photoSize : PictureChoice::largest, .logsFailure = isPhoto},
                   [this](const Sprite& cropped) { TextureSetProfile(cropped); });
 }
 
 void BadgeChooser::TextureSetProfile(const Sprite& cropped) {
-    GS::Inst->defaultBadgeIcon = GS::getSprite(GS::ScaleTexture(cropped, badgeSize, badgeSize));
+    Sprite& badge = GS::Inst->defaultBadgeIcon;
+    const Vec2 size = badge.size();
+    badge = GS::getSprite(GS::ScaleTexture(cropped, static_cast<int>(size.x), static_cast<int>(size.y)));
     PreLoader::Inst->EnablePreloader();
-    start(UploadBadgeIcon(SocketHandler::Inst->getBaseUrl() + "uploadTeamBadgeIcon", GS::Inst->defaultBadgeIcon.png()));
+    start(UploadBadgeIcon(SocketHandler::Inst->getBaseUrl() + "uploadTeamBadgeIcon", badge.png()));
 }
 
 Sequence BadgeChooser::UploadBadgeIcon(std::string url, std::string png) {

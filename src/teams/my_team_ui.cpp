@@ -64,6 +64,8 @@ void MyTeamUI::leaveTeam(const Json& data) const {
 }
 
 void MyTeamUI::onEditTeam() const {
+    if (editTeamObj.is_null())
+        return;
     GS::Inst->request("getCountry");
     form->load(editTeamObj);
     teamInfo->close();

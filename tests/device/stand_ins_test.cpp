@@ -1,7 +1,13 @@
 #include "device/desktop/stand_ins/stand_ins.h"
 
+#include "device/cloud_service.h"
+#include "device/google_accounts.h"
+#include "device/social_network.h"
 #include "platform/ads/ads_manager.h"
 #include "support/game_test.h"
+
+#include <mutex>
+#include <thread>
 
 namespace zorvat {
 namespace {
@@ -48,6 +54,28 @@ TEST_F(StandInsTest, TheBannerComesAndGoes) {
     EXPECT_FALSE(sees("Test ad"));
     AdsManager::Inst->showBanner();
     EXPECT_TRUE(sees("Test ad"));
+}
+
+TEST_F(StandInsTest, SignInAndCloudAnswersComeOnAnotherThread) {
+    press("Do not consent");
+    std::mutex guard;
+    std::vector<std::thread::id> answeredOn;
+    const auto note = [&](auto...) {
+        const std::scoped_lock lock(guard);
+        answeredOn.push_back(std::this_thread::get_id());
+    };
+    GoogleAccounts::Inst->signIn({}, note);
+    step(0.6s);
+    press("Asha Verma");
+    SocialNetwork::Inst->openingLink(note);
+    CloudService::Inst->prepare(note);
+    CloudService::Inst->fetchPushToken(note);
+
+    ASSERT_TRUE(waitFor([&] {
+        const std::scoped_lock lock(guard);
+        return answeredOn.size() == 4;
+    }));
+    EXPECT_THAT(answeredOn, testing::Each(testing::Ne(std::this_thread::get_id())));
 }
 
 } // namespace

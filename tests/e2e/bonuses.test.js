@@ -3,6 +3,9 @@
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
+const { setTimeout: sleep } = require('node:timers/promises');
+
+const { AD, watchAd } = require('./support/ads');
 const { Server, eventually } = require('./support/server');
 
 const SPEED = 4;
@@ -27,16 +30,25 @@ async function begin(t, options) {
     assert.equal(await serverChips(), chips);
   }
 
-  return { client, past, serverChips, headerShows };
+  return { server, client, past, serverChips, headerShows };
 }
 
-test('a new player spins the wheel and collects what the server paid', async (t) => {
+test('a new player spins the wheel, then the free spin, and collects what the server paid', async (t) => {
   const { client, serverChips, headerShows } = await begin(t, { dailyBonus: true });
   await client.tap('spin');
   await client.tap({ screen: 'DailyBonusUI', action: 'collect' });
   const chips = await serverChips();
   assert.ok(chips > 10_000);
   await headerShows(chips);
+
+  // The lobby's free spin is paid by the server alone.
+  await client.tap({ text: 'Free Spin' });
+  await client.tap('spin');
+  await client.tap({ screen: 'DailyBonusUI', action: 'collect' });
+  await client.waitGone({ screen: 'DailyBonusUI' });
+  const spun = await serverChips();
+  assert.ok(spun > chips);
+  await headerShows(spun);
   await client.quit();
 });
 
@@ -72,5 +84,22 @@ test('the mini-game is won and lost', async (t) => {
   }
   await client.tap({ screen: 'RedBlackGame', action: 'close' });
   await headerShows(chips);
+  await client.quit();
+});
+
+test('free chips earned while the server is down are paid once it is back', async (t) => {
+  const { server, client, serverChips, headerShows } = await begin(t);
+  await client.tap('freechips');
+  await client.tap('freechip');
+  await client.waitFor(AD);
+  await server.stop();
+  await watchAd(client);
+  await client.waitGone({ screen: 'FreeChips' });
+
+  await server.start();
+  await headerShows(10_100);
+  // A second payment would have followed within a few of the sender's polls.
+  await sleep(1_500);
+  assert.equal(await serverChips(), 10_100);
   await client.quit();
 });

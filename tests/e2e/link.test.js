@@ -72,7 +72,8 @@ for (const encryption of [true, false]) {
 
   scenario('a game started during maintenance logs in once the window has passed', async (server, first) => {
     await first.quit();
-    await server.control('maintenance', { startsIn: 0, lasts: 16 });
+    // Long enough that a slow start still meets the window.
+    await server.control('maintenance', { startsIn: 0, lasts: 80 });
     const client = Object.assign(server.client({ dataDir: first.dataDir }), { player: first.player });
     await client.waitFor(MAINTENANCE);
     await client.waitGone(MAINTENANCE);

@@ -13,6 +13,8 @@ const ACTIONS = Number(process.env.ZORVAT_MONKEY_ACTIONS ?? 300);
 const SEED = Number(process.env.ZORVAT_MONKEY_SEED ?? 1);
 const SPEED = 4;
 const ACTIONS_BETWEEN_CHECKS = 100;
+/** A long run tells how far it has come. */
+const ACTIONS_BETWEEN_REPORTS = 1000;
 /** Taps that a player would try on the way back, before any other. */
 const WAYS_BACK = /^(close|closeBtn|cross|back|backBtn|skip|ok|leave|stay|yes|no|cancel|later|guest)$|close/i;
 const MOST_STEPS_BACK = 40;
@@ -89,9 +91,16 @@ test(`${ACTIONS} random actions leave the lobby within reach`, { timeout: 60_000
   const client = await server.guest(WITH_BROWSER);
   const random = randomNumbers(SEED);
 
-  for (let done = 1; done <= ACTIONS; ++done) {
-    await randomAction(client, random);
-    if (done % ACTIONS_BETWEEN_CHECKS === 0 || done === ACTIONS) await findTheLobby(client, random);
+  let done = 0;
+  try {
+    while (done < ACTIONS) {
+      await randomAction(client, random);
+      if (++done % ACTIONS_BETWEEN_CHECKS === 0 || done === ACTIONS) await findTheLobby(client, random);
+      if (done % ACTIONS_BETWEEN_REPORTS === 0) process.stderr.write(`${done} actions\n`);
+    }
+  } catch (failure) {
+    failure.message = `After ${done} actions with seed ${SEED}: ${failure.message}`;
+    throw failure;
   }
   await client.quit();
   assert.equal(server.log, '');

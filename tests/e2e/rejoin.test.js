@@ -21,15 +21,27 @@ async function cutAndRejoin(server, client, moment) {
   assert.deepEqual(await tableOf(server, client), before);
 }
 
-test('a link cut in the countdown, the deal, a trick and the result leads back to the game', async (t) => {
-  const server = await startTableServer(t, { countdown: ENDLESS, afterDeal: ENDLESS, result: ENDLESS, cardsEach: 8, seats: 4 });
+test('a link cut in the wait, the countdown, the boot, the deal, a trick and the result leads back to the game', async (t) => {
+  const server = await startTableServer(t, {
+    publicWait: ENDLESS, countdown: ENDLESS, boot: ENDLESS, afterDeal: ENDLESS, result: ENDLESS, cardsEach: 8, seats: 4,
+  });
   const client = await server.guest();
   const skipWait = () => server.control('skip', { id: client.player._id });
   await client.tap('playNow');
 
+  await waitForPhase(server, client, 'waiting');
+  await cutAndRejoin(server, client, 'wait');
+  await client.waitFor({ text: /^Searching for a player/ });
+  await server.control('game', { publicWait: 1 });
+  await skipWait();
+
   await waitForPhase(server, client, 'countdown');
   await cutAndRejoin(server, client, 'countdown');
   await client.waitFor({ text: /^Game Starting in \d+ Second/ });
+  await skipWait();
+
+  await waitForPhase(server, client, 'boot');
+  await cutAndRejoin(server, client, 'boot');
   await skipWait();
 
   const { hand } = await waitForPhase(server, client, 'dealing');
@@ -48,7 +60,7 @@ test('a link cut in the countdown, the deal, a trick and the result leads back t
   await playGame(server, client);
 
   await cutAndRejoin(server, client, 'result');
-  await server.control('game', { countdown: 3, afterDeal: 2, cardsEach: 3 });
+  await server.control('game', { countdown: 3, boot: 2, afterDeal: 2, cardsEach: 3 });
   await client.tap({ screen: 'WinUI', action: 'continue' });
   assert.equal((await waitForPhase(server, client, 'playing')).id, table.id);
   await playGame(server, client);

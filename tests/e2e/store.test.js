@@ -14,7 +14,8 @@ const DELIVERY = {
 };
 
 test('a pack is unlocked by a video and used at a table', async (t) => {
-  const server = await startTableServer(t);
+  // A slower clock, so that the chat bubble stays long enough to be seen on a busy machine.
+  const server = await startTableServer(t, {}, { speed: 4 });
   const client = await server.guest();
   await client.tap('store');
   await client.tap('watchAd');

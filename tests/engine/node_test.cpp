@@ -3,6 +3,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <thread>
+
 namespace zorvat {
 namespace {
 
@@ -86,6 +88,84 @@ TEST_F(NodeTest, PathsPassThroughTheirPointsAndTurnsTakeTheShortWay) {
     EXPECT_NEAR(card.rotation(), -45, 0.01);
     step(0.5s);
     EXPECT_THAT(card.worldPosition(), IsNear(Vec2{0, 100}));
+}
+
+TEST_F(NodeTest, TurnsFadesAndValuesFollowTheirCurves) {
+    Owner owner;
+    std::vector<double> values;
+    card.tween().rotateY(180).fade(0).over(1s).ease(Ease::Linear);
+    tweenValue(owner, 10, 20, [&](double value) { values.push_back(value); }).over(1s).ease(Ease::InQuad);
+    step(0.5s);
+    EXPECT_NEAR(card.tilt().y, 90, 2);
+    EXPECT_NEAR(card.alpha(), 0.5, 0.02);
+    EXPECT_NEAR(values.back(), 12.5, 0.4);
+    step(0.5s);
+    EXPECT_EQ(card.tilt(), (Vec2{0, 180}));
+    EXPECT_FALSE(card.visible());
+    EXPECT_EQ(values.back(), 20);
+
+    for (int ease = 0; ease <= static_cast<int>(Ease::OutElastic); ++ease) {
+        EXPECT_NEAR(eased(Ease(ease), 0), 0, 1e-9) << ease;
+        EXPECT_EQ(eased(Ease(ease), 1), 1) << ease;
+    }
+    EXPECT_GT(eased(Ease::OutBack, 0.7), 1);
+}
+
+TEST_F(NodeTest, AnOvershootingShrinkStopsAtZeroAndAMirrorStaysMirrored) {
+    const Node shrinking = fromQml("Item { width: 10; height: 10 }");
+    const Node mirrored = fromQml("Item { width: 10; height: 10 }");
+    mirrored.setScale({-1, 1});
+    shrinking.tween().scale(0).over(0.4s).ease(Ease::OutBack);
+    mirrored.tween().scale({-2, 2}).over(0.4s).ease(Ease::OutBack);
+    for (int frame = 0; frame < 30; ++frame) {
+        step(Seconds(1.0 / 60));
+        ASSERT_GE(shrinking.scale().x, 0) << frame;
+        ASSERT_LT(mirrored.scale().x, 0) << frame;
+    }
+    EXPECT_EQ(shrinking.scale(), (Vec2{0, 0}));
+    EXPECT_EQ(mirrored.scale(), (Vec2{-2, 2}));
+}
+
+class ParticlesTest : public SceneTest {
+protected:
+    long systems() const {
+        const auto all = sparks.item()->findChildren<QQuickItem*>();
+        return std::ranges::count_if(all,
+                                     [](const QQuickItem* item) { return item->inherits("QQuickParticleSystem"); });
+    }
+
+    Particles sparks = fromQml("Item { Particles { objectName: 'it'; kind: 'sparks'; width: 100; height: 100 } }")
+                           .find<Particles>("it");
+};
+
+TEST_F(ParticlesTest, TheyExistOnlyWhileInTheAir) {
+    EXPECT_EQ(systems(), 0);
+    sparks.burst(10);
+    step(0.1s);
+    EXPECT_EQ(systems(), 1);
+    step(2s);
+    EXPECT_EQ(systems(), 0);
+
+    sparks.play();
+    step(5s);
+    EXPECT_EQ(systems(), 1);
+    sparks.stop();
+    step(2s);
+    EXPECT_EQ(systems(), 0);
+}
+
+TEST_F(ParticlesTest, OutOfSightTheyEndOnTheGamesClock) {
+    sparks.burst(10);
+    step(0.5s);
+    sparks.set("visible", false);
+    step(0.1s);
+    // With only a pause left to run, Qt used to time it by the wall clock, and to end it inside the
+    // next particle system's creation: a binding loop that left that system running for good.
+    std::this_thread::sleep_for(1200ms);
+    sparks.set("visible", true);
+    EXPECT_EQ(systems(), 1);
+    step(1s);
+    EXPECT_EQ(systems(), 0);
 }
 
 TEST_F(NodeTest, APopupClosesOnceEvenWhileItIsStillOpening) {

@@ -3,10 +3,25 @@
 #include <QDir>
 #include <QQuickWindow>
 
+#include <regex>
+
 namespace zorvat {
 namespace {
 
 using TemplateTest = SceneTest;
+
+// A value for each property that a piece requires of the template that uses it.
+std::string requiredValues(const std::string& source) {
+    static const std::regex declaration(R"(\n    required property (\w+) (\w+))");
+    static const std::map<std::string, std::string, std::less<>> values{
+        {"int", "3"},  {"real", "3"},     {"bool", "false"},     {"string", "'Left'"},
+        {"var", "[]"}, {"Item", "field"}, {"Flickable", "view"}, {"QtObject", "view"},
+    };
+    std::string assigned;
+    for (std::sregex_iterator it(source.begin(), source.end(), declaration), end; it != end; ++it)
+        assigned += fmt::format("{}: {}; ", (*it)[2].str(), values.at((*it)[1].str()));
+    return assigned;
+}
 
 // The fixture turns any QML warning into a failure.
 TEST_F(TemplateTest, EveryTemplateLoadsCleanly) {
@@ -15,12 +30,15 @@ TEST_F(TemplateTest, EveryTemplateLoadsCleanly) {
     for (const QString& file : files) {
         const std::string name = file.chopped(4).toStdString();
         SCOPED_TRACE(name);
-        // The theme, and pieces that cannot stand alone, are made by the templates that use them.
         const std::string source = Files::read(":/Zorvat/" + file.toStdString()).value();
-        if (contains(source, "pragma Singleton") || contains(source, "\n    required property"))
+        // The theme is no item. The web view and the camera load on first use, and their own tests open them.
+        if (contains(source, "pragma Singleton") || contains(source, "import QtWebEngine") ||
+            contains(source, "import QtMultimedia"))
             continue;
         // As a child in source text, because not every file describes an item.
-        const Node holder = fromQml(fmt::format("Item {{ anchors.fill: parent; {} {{}} }}", name));
+        const Node holder = fromQml(fmt::format(
+            "Item {{ anchors.fill: parent; Flickable {{ id: view }} InputField {{ id: field }} {} {{ {} }} }}", name,
+            requiredValues(source)));
         stepFrame();
         Stage::window().grabWindow();
         holder.destroy();

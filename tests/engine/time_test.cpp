@@ -61,6 +61,24 @@ TEST_F(TimeTest, AChainOfWaitsDoesNotDrift) {
     EXPECT_FALSE(task.running());
 }
 
+TEST_F(TimeTest, AtAScaleOfZeroFramesRunAndGameTimeStandsStill) {
+    int frames = 0;
+    owner.everyFrame([&] { ++frames; });
+    owner.after(1s, note("due"));
+    step(0.5s);
+    Clock::setScale(0);
+    step(5s);
+    EXPECT_THAT(trace, IsEmpty());
+    EXPECT_GT(frames, 300);
+    EXPECT_EQ(Clock::frameTime(), 0s);
+
+    Clock::setScale(1);
+    step(0.49s);
+    EXPECT_THAT(trace, IsEmpty());
+    step(0.02s);
+    EXPECT_THAT(trace, ElementsAre("due"));
+}
+
 TEST_F(TimeTest, ASequenceRunsAtOnceAndAwaitsOthers) {
     owner.start(launch());
     EXPECT_THAT(trace, ElementsAre("2"));

@@ -106,6 +106,20 @@ TEST_F(WidgetTest, HandlersHearThePlayerButNotTheSetters) {
     step(1s);
     tap("two");
     EXPECT_THAT(heard, ElementsAre("false", "2", "é", "two"));
+
+    // The back key closes an open list, and only the list.
+    int backs = 0;
+    Owner screen;
+    screen.listen(Stage::onBackKey, [&] { ++backs; });
+    tap("dropdown");
+    step(1s);
+    EXPECT_TRUE(canTap("one"));
+    pressBack();
+    step(1s);
+    EXPECT_FALSE(canTap("one"));
+    EXPECT_EQ(backs, 0);
+    pressBack();
+    EXPECT_EQ(backs, 1);
 }
 
 TEST_F(WidgetTest, APointerEntersOverlappingAreasWhetherPressedOrNot) {

@@ -93,25 +93,33 @@ TEST_F(AdAdaptersTest, ALateNoticePaysItsOwnVideoAndNotTheSkippedOneAfterIt) {
 TEST_F(AdAdaptersTest, NetworksThatAreNotReadyReloadAndPassTheRequestOn) {
     startNetworks();
     const AdsPriority orders[][3] = {{Admob, Orvix, Meta}, {Orvix, Meta, Admob}, {Meta, Admob, Orvix}};
-    for (const auto& [first, second, third] : orders) {
-        ScriptedAdNetwork::Load& failed = network(first).last(interstitial);
-        ScriptedAdNetwork::Load& loading = network(second).last(interstitial);
-        ScriptedAdNetwork::Load& ready = network(third).last(interstitial);
-        failed.tell({LoadFailed});
-        ready.tell({Loaded});
-        EXPECT_FALSE(failed.destroyed);
-        ads()._interstitialPriority = first;
+    for (const std::string_view unit : {interstitial, video}) {
+        const bool isVideo = unit == video;
+        for (const auto& [first, second, third] : orders) {
+            SCOPED_TRACE(fmt::format("{} first, for {}", static_cast<int>(first), unit));
+            ScriptedAdNetwork::Load& failed = network(first).last(unit);
+            ScriptedAdNetwork::Load& loading = network(second).last(unit);
+            ScriptedAdNetwork::Load& ready = network(third).last(unit);
+            failed.tell({LoadFailed});
+            ready.tell({Loaded});
+            EXPECT_FALSE(failed.destroyed);
+            (isVideo ? ads()._rewardPriority : ads()._interstitialPriority) = first;
+            const auto show = [&] { isVideo ? ads().showRewardAd() : ads().showInterstitialAd(); };
 
-        gs()._config.anyOneAd = true;
-        ads().showInterstitialAd();
-        EXPECT_TRUE(failed.destroyed);
-        EXPECT_FALSE(loading.destroyed || ready.shown);
+            gs()._config.anyOneAd = true;
+            EXPECT_FALSE(isVideo && ads().isRewardAdAvailable());
+            show();
+            EXPECT_TRUE(failed.destroyed);
+            EXPECT_FALSE(loading.destroyed || ready.shown);
 
-        gs()._config.anyOneAd = false;
-        ads().showInterstitialAd();
-        EXPECT_TRUE(loading.destroyed && ready.shown);
-        ready.tell({Closed});
-        EXPECT_TRUE(ready.destroyed);
+            gs()._config.anyOneAd = false;
+            EXPECT_TRUE(!isVideo || ads().isRewardAdAvailable());
+            EXPECT_FALSE(loading.destroyed);
+            show();
+            EXPECT_TRUE(loading.destroyed && ready.shown);
+            ready.tell({Closed});
+            EXPECT_TRUE(ready.destroyed);
+        }
     }
 }
 
@@ -130,12 +138,22 @@ TEST_F(AdAdaptersTest, AVideoThatFailsToShowOrLosesItsScreenPaysNothing) {
     EXPECT_EQ(paid, "");
 }
 
-TEST_F(AdAdaptersTest, WithAdsOffGoogleLoadsOnlyItsVideo) {
+TEST_F(AdAdaptersTest, WithAdsOffOnlyVideosShowAndTheyStillPay) {
     Settings::set("ADS", "NO");
     startNetworks();
     ads().ADMOB_ShowBanner(BannerPosition::TopRight);
     ASSERT_EQ(network(Admob).loads.size(), 1);
     EXPECT_EQ(network(Admob).loadsOf(video), 1);
+
+    ScriptedAdNetwork::Load& ready = network(Orvix).last(interstitial);
+    ready.tell({Loaded});
+    ads()._interstitialPriority = Orvix;
+    ads().showInterstitialAd();
+    EXPECT_FALSE(ready.shown);
+
+    showVideo(Admob, 'a').tell({Earned, Closed});
+    stepFrame();
+    EXPECT_EQ(paid, "a");
 }
 
 TEST_F(AdAdaptersTest, TestModeUsesTheNetworksOwnUnits) {
@@ -153,8 +171,11 @@ TEST_F(AdAdaptersTest, AFailedStartLeavesGoogleOffWhileOrvixLoadsOnDemand) {
     EXPECT_THAT(network(Orvix).loads, testing::IsEmpty());
 
     ads().showRewardAd();
+    ads().showInterstitialAd();
     EXPECT_THAT(network(Admob).loads, testing::IsEmpty());
+    EXPECT_FALSE(logged("Interstitial ad is not ready yet."));
     EXPECT_EQ(network(Orvix).loadsOf(video), 1);
+    EXPECT_EQ(network(Orvix).loadsOf(interstitial), 1);
 }
 
 TEST_F(AdAdaptersTest, GoogleStartsOnceAndOnlyAfterTheFormIsAnswered) {
@@ -170,6 +191,18 @@ TEST_F(AdAdaptersTest, GoogleStartsOnceAndOnlyAfterTheFormIsAnswered) {
     EXPECT_EQ(consent().answer(), "");
     AdmobAdManagar::Inst->InitializeGoogleMobileAds();
     EXPECT_EQ(network(Admob).starts.size(), 1);
+}
+
+TEST_F(AdAdaptersTest, AFirstRunWithoutAFormLeavesGoogleOffButHasVideos) {
+    consent().formExists = false;
+    launch();
+    EXPECT_EQ(consent().answer(), "refresh");
+    EXPECT_EQ(consent().answer(), "");
+    EXPECT_THAT(network(Admob).starts, testing::IsEmpty());
+
+    network(Orvix).starts.at(0)({});
+    network(Orvix).last(video).tell({Loaded});
+    EXPECT_TRUE(ads().isRewardAdAvailable());
 }
 
 TEST_F(AdAdaptersTest, AConsentErrorEndsTheProcedure) {

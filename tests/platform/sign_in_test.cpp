@@ -1,4 +1,5 @@
 #include "login/login_ui.h"
+#include "login/pre_loader.h"
 #include "platform/sign_in/facebook_login_manager.h"
 #include "platform/sign_in/google_login_manager.h"
 #include "support/game_test.h"
@@ -67,6 +68,20 @@ TEST_F(SignInTest, OnlyAnInvitationLinkCountsAsOneAndOnlyAFinishedShareReachesTh
     for (const Reply& reply : {Reply{}, Reply{"{}", "error"}, Reply{"{}", "", true}, Reply{"{}"}})
         answerOffThread(social.reply, reply);
     EXPECT_THAT(sentNames(), testing::ElementsAre("CFSB"));
+}
+
+TEST_F(SignInTest, GameTimeStandsStillWhileTheSocialNetworkCoversTheGame) {
+    connect();
+    tap("facebook");
+    answerOffThread(social.cover, true);
+    step(15s);
+    EXPECT_TRUE(PreLoader::Inst->node().visible()) << "the busy overlay's wait ran on";
+
+    answerOffThread(social.cover, false);
+    step(9s);
+    EXPECT_TRUE(PreLoader::Inst->node().visible());
+    step(1.5s);
+    EXPECT_FALSE(PreLoader::Inst->node().visible());
 }
 
 TEST_F(SignInTest, AGoogleSignInThatFailsOrIsCancelledFreesTheScreen) {

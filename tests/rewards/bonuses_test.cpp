@@ -57,6 +57,16 @@ protected:
         step(wait);
     }
 
+    /// Whether the wheel rests with this prize under the pointer, and announces it.
+    static void expectUnderPointer(const std::string& prize) {
+        const std::optional<Seen> label = find(prize);
+        ASSERT_TRUE(label) << prize << " is not on the wheel";
+        const QPointF hub = find("spin").value().rect.center();
+        EXPECT_NEAR(label->rect.center().x(), hub.x(), 2) << prize;
+        EXPECT_LT(label->rect.center().y(), hub.y()) << prize;
+        EXPECT_TRUE(sees(prize + " Coins")) << prize;
+    }
+
     Ref<FakeAdNetwork> ads;
 };
 
@@ -64,13 +74,8 @@ TEST_F(BonusTest, TheWheelRestsWithTheServersPrizeUnderThePointer) {
     for (const int index : {0, 3, 7}) {
         logIn(bonus(index));
         spin();
-        const std::string prize = std::to_string(10 * (index + 1));
-        const QPointF label = find(prize).value().rect.center();
-        const QPointF hub = find("spin").value().rect.center();
-        EXPECT_NEAR(label.x(), hub.x(), 2);
-        EXPECT_LT(label.y(), hub.y());
+        expectUnderPointer(std::to_string(10 * (index + 1)));
         EXPECT_EQ(SpinWheel::Inst->index, index);
-        EXPECT_TRUE(sees(prize + " Coins"));
     }
 }
 
@@ -87,14 +92,30 @@ TEST_F(BonusTest, CollectingCreditsTheTotalOnce) {
 }
 
 TEST_F(BonusTest, ShortListsAndWildIndexesLeaveAWayOut) {
-    for (const auto& [prizes, index] : {std::pair{0, 0}, {3, 5}, {12, 11}, {8, -1}}) {
-        gs()._config.prize.assign(static_cast<std::size_t>(prizes), 895);
+    // Without its entry, the prize is what the total leaves over: 900 - 5.
+    for (const auto& [prizes, index, prize] : {std::tuple{0, 0, 895}, {3, 5, 895}, {12, 11, 120}, {8, -1, 895}}) {
+        gs()._config.prize.clear();
+        for (int entry = 1; entry <= prizes; ++entry)
+            gs()._config.prize.push_back(10 * entry);
         logIn(bonus(index, 9 * index));
+        step(1s);
+        const auto labelled = [](const Seen& item) { return item.name == "prizes_Text" && !item.text.empty(); };
+        EXPECT_EQ(std::ranges::count_if(Probe::look(), labelled), prizes == 0 ? 0 : 8) << prizes;
         spin();
-        EXPECT_TRUE(sees("895 Coins")) << index;
+        expectUnderPointer(std::to_string(prize));
         press("collect", "DailyBonusUI", 3s);
         EXPECT_EQ(chips(), 5900);
     }
+}
+
+TEST_F(BonusTest, DaysThatTheConfigurationLeavesOutKeepTheTemplatesAmounts) {
+    logIn(bonus(0, 2));
+    step(2s);
+    std::map<double, std::string> amounts;
+    for (const Seen& item : Probe::look())
+        if (item.name == "daysBonus")
+            amounts.emplace(item.rect.x(), item.text);
+    EXPECT_THAT(amounts | std::views::values, ElementsAre("5", "6", "300", "500", "750", "1,000", "2,000"));
 }
 
 TEST_F(BonusTest, ATotalThatHoldsTheBonusIsNotRaisedAgain) {

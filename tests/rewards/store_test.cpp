@@ -123,7 +123,7 @@ TEST_F(StoreTest, TheShopPagesWithinItsCatalogueWhateverItsSize) {
     EXPECT_FALSE(ShopUI::Inst);
 }
 
-TEST_F(StoreTest, AnOrderNeedsEveryFieldAndCarriesTheChosenPrice) {
+TEST_F(StoreTest, AnOrderNeedsEveryFieldCarriesTheChosenPriceAndSurvivesARefusal) {
     openShop(1);
     for (const char* field : {"full_name", "country", "address", "state", "postal_code", "telephone"})
         typeInto(field, " ");
@@ -138,6 +138,9 @@ TEST_F(StoreTest, AnOrderNeedsEveryFieldAndCarriesTheChosenPrice) {
               "{'full_name': ' ', 'country': ' ', 'address': ' ', 'city': 'Pune', 'state': ' ', 'postal_code': ' ',"
               "'telephone': ' ', 'shop_id': 'Product 0', 'price': 9, 'price_type': 'rdp', 'product_size': 'S',"
               "'product_color': '#FF000080'}"_j);
+    receiveError("buyShopItem", "Not enough chips");
+    ASSERT_TRUE(ShopUI::Inst);
+    EXPECT_EQ(find("city")->text, "Pune");
     receive("buyShopItem");
     EXPECT_FALSE(ShopUI::Inst);
 }

@@ -79,7 +79,10 @@ struct ScriptedConsent : AdConsent {
 
 struct ScriptedSocialNetwork : SocialNetwork {
     bool isInitialized() const override { return initialized; }
-    void initialize(std::string_view, std::function<void()> done, std::function<void(bool)>) override { finish = done; }
+    void initialize(std::string_view, std::function<void()> done, std::function<void(bool)> covered) override {
+        finish = done;
+        cover = covered;
+    }
     void reportActivation() override { calls.emplace_back("activate"); }
     void openingLink(std::function<void(std::string)> answer) override { giveLink = answer; }
     bool isLoggedIn() const override { return loggedIn; }
@@ -103,6 +106,7 @@ struct ScriptedSocialNetwork : SocialNetwork {
     std::vector<std::string> calls;
     std::vector<std::string> events;
     std::function<void()> finish;
+    std::function<void(bool)> cover;
     std::function<void(std::string)> giveLink;
     Answer reply;
 };

@@ -65,6 +65,14 @@ TEST_F(GiftsTest, AGiftShowsWhenItLands) {
     EXPECT_EQ(Probe::objectCount(), objects);
 }
 
+TEST_F(GiftsTest, AGiftLandsEvenInOneLongFrame) {
+    receive("buyGift", "{'type': 'all', 'gift': 3, 'from': 1}"_j);
+    // A stalled frame that passes both the landing and the end of the flying copy.
+    Clock::advance(1s);
+    stepFrame();
+    EXPECT_THAT(shown(), ElementsAre("3", "3", "3", "3"));
+}
+
 TEST_F(GiftsTest, UnknownGiftsAndSeatsAreIgnored) {
     for (const Json& data : "[{'gift': 12}, {'gift': -1}, {'from': 9}, {'type': 'one', 'to': 9}]"_j)
         receive("buyGift", data);

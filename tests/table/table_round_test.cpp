@@ -31,6 +31,16 @@ TEST_F(TableRoundTest, APrivateTableSharesItsCode) {
     EXPECT_TRUE(sees("code '424242' and come on the game to play a private table on 100 boot amount."));
 }
 
+TEST_F(TableRoundTest, TheScoresNeedMoreThanThreeSeats) {
+    for (const auto& [seats, toast] : {std::pair{3, true}, {5, false}}) {
+        sitDown(seats);
+        tap("score");
+        step(0.3s);
+        EXPECT_EQ(sees("Not enough data to show!"), toast) << seats;
+        step(5s);
+    }
+}
+
 TEST_F(TableRoundTest, TheCountdownLocksTheBackButtonAndRechecksTheStartRule) {
     sitDown(3);
     receive("RTS", "{'rts': 5}"_j);
@@ -61,6 +71,19 @@ TEST_F(TableRoundTest, TheBootFliesFromTheSeatsToThePot) {
     EXPECT_EQ(table()._tableAmount, 0);
     step(0.7s);
     EXPECT_EQ(pot(), "300");
+}
+
+TEST_F(TableRoundTest, TheBootEndsACountdownThatLagsBehindTheServer) {
+    sitDown(3);
+    receive("RTS", "{'rts': 9}"_j);
+    step(1.5s);
+    receive("CBV", "{'bv': 100, 's': [0, 1, 2]}"_j);
+    step(1.5s);
+    EXPECT_TRUE(sees("Collecting boot amount"));
+
+    receive("SDC", "{'s': [{'si': 0, 'cards': ['k-2', 'l-9']}]}"_j);
+    step(1.5s);
+    EXPECT_TRUE(sees("Dealing the cards"));
 }
 
 TEST_F(TableRoundTest, TheDealEndsWithTheHandFaceUpAndSpread) {

@@ -135,7 +135,9 @@ TEST_F(TeamFormTest, OnlyASuccessfulUploadBecomesTheBadge) {
     step(1s);
 
     ads->ready = false;
+    gs().defaultBadgeIcon = Sprite::named("Badges/1").scaled(128, 128);
     upload();
+    EXPECT_EQ(Sprite::fromBytes(uploads().back().file->bytes).size(), (Vec2{128, 128}));
     http->answer("uploadTeamBadgeIcon", {.body = R"({"image": "uploads/b.png"})"});
     step(1s);
     EXPECT_EQ(http->requestsTo("uploads/b.png").size(), 1);

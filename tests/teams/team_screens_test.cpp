@@ -68,6 +68,8 @@ TEST_F(TeamScreensTest, ACodeIsSentAsTypedAndOnlyOnce) {
 
 TEST_F(TeamScreensTest, OnlyTheOwnerEditsAndOnlyOthersOpenAProfile) {
     answer("getMyTeam", Json::array({team("a")}));
+    MyTeamUI::Inst->onTeamInfoOptions("edit");
+    EXPECT_THAT(sentNames(), IsEmpty());
     answer("teamInfo", team("a", R"({'ownerId': 'x', 'playerData': [{'_id': 'me', 'userName': 'Myself', 'io': 1},
                                                                     {'_id': 'x', 'userName': 'Xena', 'chips': 1234}]})"_j));
     EXPECT_FALSE(find("edit"));

@@ -2,6 +2,7 @@
 #include "teams/rooms/team_create_table.h"
 #include "teams/rooms/team_join_table.h"
 #include "teams/rooms/vip_table_ui.h"
+#include "teams/rooms/viptable_cell.h"
 #include "teams/team_fixture.h"
 
 namespace zorvat {
@@ -121,6 +122,18 @@ TEST_F(TeamTablesTest, AFullRoomIsMarkedAndThenPopsOutOnTime) {
     EXPECT_TRUE(looksEmpty());
 }
 
+TEST_F(TeamTablesTest, AShrinkingRoomNeverTurnsInsideOut) {
+    openLobby();
+    receive("popTeamGameRoom", {{"_id", "r"}});
+    const Node cell =
+        componentsUnder<viptableCell>(VipTableUI::Inst->node().find<ScrollView>("rooms").content()).front()->node();
+    step(0.8s);
+    for (int frame = 0; frame < 24; ++frame) {
+        step(Seconds(1.0 / 60));
+        ASSERT_GE(cell.scale().x, 0) << frame;
+    }
+}
+
 TEST_F(TeamTablesTest, MalformedRoomsDoNoHarm) {
     const Json tooManySeats = "{'pi': [{'si': 0}, {}, {}, {'si': 3}]}"_j;
     openLobby({room("r", tooManySeats), room("few", {{"ms", 2}}), room("many", {{"ms", 2'000'000'000}})});
@@ -160,6 +173,17 @@ TEST_F(TeamTablesTest, ALoginOrASnapshotEndsTheLobbyEvenDuringAPopOut) {
         EXPECT_FALSE(VipTableUI::Inst) << event;
     }
     EXPECT_THAT(sent("disconnectTeam"), IsEmpty());
+}
+
+TEST_F(TeamTablesTest, TheCloseButtonEndsTheLobbyDuringAPopOut) {
+    openLobby();
+    receive("popTeamGameRoom", {{"_id", "r"}});
+    step(0.3s);
+    tap("close");
+    receive("updateTeamGameRoom", room("r", "{'user': {'si': 1, 'pp': '3'}}"_j));
+    step(2s);
+    EXPECT_FALSE(VipTableUI::Inst);
+    EXPECT_THAT(sent("disconnectTeam"), ElementsAre(Json::object()));
 }
 
 TEST_F(TeamTablesTest, BuddiesCanBeInvitedToAnyTableButATeams) {

@@ -22,10 +22,12 @@ constexpr int restMs = 600;
 
 constexpr int dragSteps = 12;
 
+/// The pixel that holds the point, so that the middle of a sliver at the window's edge can still be pressed.
 QPoint pixelAt(QPointF at) {
-    if (!QRectF(QPointF(), Stage::window().size() - QSize(1, 1)).contains(at))
+    const QSize size = Stage::window().size();
+    if (!(at.x() >= 0 && at.y() >= 0 && at.x() < size.width() && at.y() < size.height()))
         throw std::invalid_argument(fmt::format("{}, {} is outside the window", at.x(), at.y()));
-    return at.toPoint();
+    return {static_cast<int>(at.x()), static_cast<int>(at.y())};
 }
 
 /// Laid out and focused, which a window without a window manager never becomes by itself.

@@ -1,6 +1,7 @@
 #include "engine/core/clock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <random>
 #include <utility>
@@ -21,6 +22,7 @@ struct Call {
 struct Timeline {
     Ticks now{};
     Ticks frameTime{};
+    double scale = 1;
     DateTime dateAtZero;
     std::multimap<Ticks, Call> timed;
     std::vector<Call> perFrame;
@@ -69,8 +71,12 @@ void Clock::setDate(DateTime date) { timeline.dateAtZero += date - Clock::date()
 
 void Clock::reset() { timeline = {}; }
 
+void Clock::setScale(double scale) { timeline.scale = std::isfinite(scale) ? std::max(scale, 0.0) : 1.0; }
+
+double Clock::scale() { return timeline.scale; }
+
 void Clock::advance(Seconds elapsed) {
-    timeline.frameTime = toTicks(elapsed);
+    timeline.frameTime = toTicks(elapsed * timeline.scale);
     const Ticks end = timeline.now + timeline.frameTime;
     const auto perFrame = std::exchange(timeline.perFrame, {});
 

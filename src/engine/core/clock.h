@@ -18,8 +18,12 @@ public:
     static Seconds frameTime();
     static DateTime date();
 
-    /// Runs one frame: first the calls that fall due, in order, then the per-frame calls.
+    /// Runs one frame of `elapsed` real time, which the scale turns into game time: first the calls that
+    /// fall due, in order, then the per-frame calls.
     static void advance(Seconds elapsed);
+    /// Game seconds per real second. At 0 nothing that waits on game time moves; frames still run.
+    static void setScale(double scale);
+    static double scale();
     static void setDate(DateTime date);
     static void reset();
 

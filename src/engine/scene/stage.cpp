@@ -251,9 +251,10 @@ bool Stage::inputEnabled() { return !current().inputShield->isVisible(); }
 
 void Stage::step(Seconds time) {
     // Half a microsecond is below what the clock can count.
-    for (const Seconds end = Clock::now() + time; end - Clock::now() > 500ns;) {
+    // Counted in real time, which passes even while the clock's scale holds game time still.
+    for (Seconds left = time; left > 500ns; left -= std::min(steppedFrame, left)) {
         QCoreApplication::sendPostedEvents();
-        current().runFrame(std::min(steppedFrame, end - Clock::now()));
+        current().runFrame(std::min(steppedFrame, left));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         settleLayout();
     }

@@ -42,6 +42,18 @@ Track numberTrack(Channel channel, double to, Read read, Write write) {
             }};
 }
 
+/// An ease that overshoots may carry a scale past zero, which would turn the item inside out; it stops at zero.
+template <class Read, class Write>
+Track scaleTrack(Channel channel, double to, Read read, Write write) {
+    return {channel, [=](const Node& node) -> Apply {
+                return [=, from = read(node)](double t) {
+                    const double value = std::lerp(from, to, t);
+                    const bool crossesZero = (from >= 0 && to >= 0 && value < 0) || (from <= 0 && to <= 0 && value > 0);
+                    write(node, crossesZero ? 0 : value);
+                };
+            }};
+}
+
 /// A Catmull-Rom spline, which passes through every point.
 Vec2 pointOnPath(const std::vector<Vec2>& path, double progress) {
     const auto last = std::ssize(path) - 1;
@@ -177,14 +189,14 @@ Tween& Tween::moveAlong(std::vector<Vec2> path) {
 Tween& Tween::scale(Vec2 scale) {
     const auto read = [](const Node& node) { return node.scale().y; };
     const auto write = [](const Node& node, double y) { node.setScale({node.scale().x, y}); };
-    job_->tracks.push_back(numberTrack(ScaleY, scale.y, read, write));
+    job_->tracks.push_back(scaleTrack(ScaleY, scale.y, read, write));
     return scaleX(scale.x);
 }
 
 Tween& Tween::scaleX(double x) {
     const auto read = [](const Node& node) { return node.scale().x; };
     const auto write = [](const Node& node, double value) { node.setScale({value, node.scale().y}); };
-    job_->tracks.push_back(numberTrack(ScaleX, x, read, write));
+    job_->tracks.push_back(scaleTrack(ScaleX, x, read, write));
     return *this;
 }
 

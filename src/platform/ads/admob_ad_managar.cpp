@@ -77,6 +77,8 @@ void AdmobAdManagar::ShowBanner(BannerPosition position) {
 }
 
 bool AdmobAdManagar::showInterstitial(Slot& slot) {
+    if (!_isInitialized || slot.request.unitId.empty())
+        return false;
     Log::info("{}", isReady(slot) ? "Showing interstitial ad." : "Interstitial ad is not ready yet.");
     return showOrLoad(slot);
 }

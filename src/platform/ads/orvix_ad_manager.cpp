@@ -20,6 +20,21 @@ void OrvixAdManager::onInitialized(const AdNetwork::Started& started) {
     LoadInterstitialAd();
 }
 
+void OrvixAdManager::logShowing(const Slot& slot) const {
+    if (isReady(slot))
+        Log::info("Showing Ad: {}", slot.request.unitId);
+}
+
+bool OrvixAdManager::ShowInterstial() {
+    logShowing(interstitialAd);
+    return PlacementAdapter::ShowInterstial();
+}
+
+bool OrvixAdManager::ShowRewardBasedVideo(OnRewardedVideoCOMPLETE rewarded) {
+    logShowing(rewardedAd);
+    return PlacementAdapter::ShowRewardBasedVideo(std::move(rewarded));
+}
+
 void OrvixAdManager::ShowBanner(BannerPosition position) {
     banner.request.position = position;
     load(banner);
@@ -45,7 +60,7 @@ void OrvixAdManager::onReport(const Report& report) {
     case AdNotice::ShowFailed:
         return Log::warning("Error showing Ad Unit {}: {}", placement, report.detail);
     case AdNotice::Shown:
-        return Log::info("Showing Ad: {}", placement);
+        return Log::info("Ad started: {}", placement);
     case AdNotice::Clicked:
         return Log::info("Ad clicked: {}", placement);
     case AdNotice::Closed:

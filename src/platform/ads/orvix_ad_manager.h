@@ -7,6 +7,8 @@ namespace zorvat {
 /// The Orvix ad network.
 class OrvixAdManager : public PlacementAdapter {
 public:
+    bool ShowInterstial() override;
+    bool ShowRewardBasedVideo(OnRewardedVideoCOMPLETE rewarded) override;
     void ShowBanner(BannerPosition position) override;
 
     void LoadInterstitialAd() { load(interstitialAd); }
@@ -18,6 +20,7 @@ private:
     void onReport(const Report& report) override;
 
     void onInitialized(const AdNetwork::Started& started);
+    void logShowing(const Slot& slot) const;
 };
 
 } // namespace zorvat

@@ -60,7 +60,7 @@ void FacebookLoginManager::onCreate() {
     if (network().isInitialized())
         return network().reportActivation();
     network().initialize(GS::Inst->deployment.facebookAppId, onMainThread(*this, [this] { onInitialized(); }),
-                         onMainThread(*this, Stage::setPaused));
+                         onMainThread(*this, [](bool covered) { Clock::setScale(covered ? 0 : 1); }));
 }
 
 void FacebookLoginManager::onInitialized() {

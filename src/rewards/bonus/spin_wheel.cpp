@@ -23,8 +23,11 @@ void SpinWheel::onCreate() {
 
 void SpinWheel::SetPrizeText() {
     prize = GS::Inst->_config.prize;
-    for (std::size_t segment = 0; segment < std::min(prize.size(), prizes_Text.size()); ++segment)
-        prizes_Text[segment].setText(GS::FormatNumber(prize[segment]));
+    if (prize.empty())
+        return;
+    // A short list goes round again, so that no segment is blank.
+    for (std::size_t segment = 0; segment < prizes_Text.size(); ++segment)
+        prizes_Text[segment].setText(GS::FormatNumber(prize[segment % prize.size()]));
 }
 
 void SpinWheel::OnSpinBtnClick() {
@@ -48,6 +51,9 @@ void SpinWheel::readBack() {
     const std::int64_t* listed = entryAt(prize, gs.bonus_index);
     // A prize that the list lacks is what the total leaves over.
     prizeValue = listed ? *listed : addClamped(gs.total_chips, -std::max<std::int64_t>(gs.DAY_BONUS, 0));
+    // The pointer shows what is announced, also where the list and the wheel disagree.
+    if (const Label* segment = entryAt(prizes_Text, index))
+        segment->setText(GS::FormatNumber(prizeValue));
     node().set("won", true);
     DailyBonusUI::Inst->showAmounts(prizeValue);
     after(restTime, StopSpinning);

@@ -29,9 +29,9 @@ void PlayUI::flyGift(const Sprite& gift, const SPlayer& sender, const Picture& t
     flyer.find<Picture>("gift").setSprite(gift);
     flyer.setWorldPosition(sender.node().worldPosition());
     target.hide();
-    flyer.tween().moveWorld(target.worldPosition()).over(flightTime).then([gift, target] {
-        OnGiftAnimCompleted(gift, target);
-    });
+    flyer.tween().moveWorld(target.worldPosition()).over(flightTime);
+    // Timed calls run in order even within one long frame, where the end of a tween may come after them.
+    tableTasks.after(flightTime, [gift, target] { OnGiftAnimCompleted(gift, target); });
     tableTasks.after(flyerLife, [flyer] { flyer.destroy(); });
 }
 

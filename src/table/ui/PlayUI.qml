@@ -9,7 +9,15 @@ Item {
 
     IconButton { objectName: "backBtn"; x: 18; y: 16; icon: "back"; action: "back" }
     IconButton { objectName: "settingBtn"; x: 88; y: 16; icon: "settings"; action: "setting" }
-    IconButton { objectName: "friendBtnObj"; x: 18; y: 86; icon: "user-plus"; action: "invite"; visible: false }
+
+    Column {
+        x: 18
+        y: 86
+        spacing: 10
+
+        IconButton { objectName: "friendBtnObj"; icon: "user-plus"; action: "invite"; visible: false }
+        IconButton { objectName: "scoreBtn"; icon: "crown"; action: "score" }
+    }
 
     Tappable {
         id: code

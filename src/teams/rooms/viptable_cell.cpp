@@ -63,7 +63,8 @@ void viptableCell::popingCell() {
 
 void viptableCell::removeCell() {
     destroy();
-    VipTableUI::Inst->checkChild();
+    if (VipTableUI::Inst)
+        VipTableUI::Inst->checkChild();
 }
 
 void viptableCell::takeSeat(int seatIndex) {

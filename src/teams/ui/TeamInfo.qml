@@ -7,8 +7,6 @@ TeamSheet {
 
     titleName: "teamNameTxt"
     title: "Team"
-    panelWidth: 880
-    panelHeight: 600
 
     FieldFrame {
         id: card

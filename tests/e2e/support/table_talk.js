@@ -2,7 +2,8 @@
 
 const assert = require('node:assert/strict');
 
-const TYPED = 'ਸਤ ਸ੍ਰੀ ਅਕਾਲ, नमस्ते 🎉 <b>"hi"</b> &amp; \\n';
+// Several scripts, emoji and markup. Typing goes key by key, so thousands of characters are left to the screen tests.
+const TYPED = `ਸਤ ਸ੍ਰੀ ਅਕਾਲ, नमस्ते, 你好, こんにちは, 안녕 🎉 <b>"hi"</b> <size=90>&amp; \\n ${'Well played, everyone! '.repeat(12)}`;
 
 /** Makes emoji stay. To be called before a client starts. */
 async function holdEmoji(server) {

@@ -5,6 +5,9 @@
 #include "table/chat/private_message_ui.h"
 #include "table/table_fixture.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 namespace zorvat {
 namespace {
 
@@ -124,6 +127,16 @@ TEST_F(CustomChatTest, AnyTextArrivesUnchangedAndStaysInItsBubble) {
         EXPECT_GE(bottom + 1, list().worldPosition().y - list().size().y / 2) << "the newest is out of sight";
     }
     EXPECT_TRUE(canTap("onChatSend"));
+}
+
+TEST_F(CustomChatTest, EveryScriptThatPlayersWriteHasAFont) {
+    // Without one, a message arrives whole and shows as empty boxes.
+    for (const QFontDatabase::WritingSystem script :
+         {QFontDatabase::Latin, QFontDatabase::Cyrillic, QFontDatabase::Greek, QFontDatabase::Arabic,
+          QFontDatabase::Devanagari, QFontDatabase::Gurmukhi, QFontDatabase::SimplifiedChinese, QFontDatabase::Japanese,
+          QFontDatabase::Korean})
+        EXPECT_FALSE(QFontDatabase::families(script).isEmpty())
+            << QFontDatabase::writingSystemName(script).toStdString();
 }
 
 TEST_F(CustomChatTest, EveryButtonOfThePrivateSheetOnlyClosesIt) {

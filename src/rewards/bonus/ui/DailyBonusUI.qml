@@ -42,13 +42,13 @@ Item {
             width: 968
             height: 112
 
-            DayPanel { objectName: "d1"; day: 1 }
-            DayPanel { objectName: "d3"; day: 2 }
-            DayPanel { objectName: "d5"; day: 3 }
-            DayPanel { day: 4; z: 1 }
-            DayPanel { objectName: "d6"; day: 5 }
-            DayPanel { objectName: "d4"; day: 6 }
-            DayPanel { objectName: "d2"; day: 7 }
+            DayPanel { objectName: "d1"; day: 1; amount: "100" }
+            DayPanel { objectName: "d3"; day: 2; amount: "200" }
+            DayPanel { objectName: "d5"; day: 3; amount: "300" }
+            DayPanel { day: 4; z: 1; amount: "500" }
+            DayPanel { objectName: "d6"; day: 5; amount: "750" }
+            DayPanel { objectName: "d4"; day: 6; amount: "1,000" }
+            DayPanel { objectName: "d2"; day: 7; amount: "2,000" }
         }
 
         Panel {

@@ -5,6 +5,8 @@ Panel {
     id: root
 
     property int day
+    // What the day pays unless the configuration says otherwise.
+    property string amount
 
     x: (day - 1) * (width + 12)
     width: 128
@@ -25,6 +27,7 @@ Panel {
     Label {
         objectName: "daysBonus"
         x: Theme.gap
+        text: root.amount
         y: 78
         width: root.width - 2 * x
         horizontalAlignment: Text.AlignHCenter

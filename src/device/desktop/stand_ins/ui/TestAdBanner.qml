@@ -13,8 +13,28 @@ Rectangle {
     width: 320
     height: 50
     radius: Theme.gap
-    color: Theme.night
-    border { color: Theme.edge; width: 1 }
+    gradient: Gradient {
+        GradientStop { position: 0; color: Theme.panelTop }
+        GradientStop { position: 1; color: Theme.panelBottom }
+    }
+    border { color: Theme.gold; width: 1 }
 
-    Caption { objectName: "bannerText"; anchors.centerIn: parent }
+    Rectangle {
+        id: tag
+
+        x: 10
+        anchors.verticalCenter: parent.verticalCenter
+        width: 40
+        height: 26
+        radius: 6
+        color: Theme.gold
+
+        Label { anchors.centerIn: parent; color: Theme.ink; font.pixelSize: Theme.fontCaption; font.weight: Font.Black; text: "AD" }
+    }
+
+    Label {
+        objectName: "bannerText"
+        anchors { left: tag.right; leftMargin: 12; right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+        font.pixelSize: Theme.fontCaption
+    }
 }
