@@ -115,7 +115,10 @@ TEST_F(BonusTest, DaysThatTheConfigurationLeavesOutKeepTheTemplatesAmounts) {
     for (const Seen& item : Probe::look())
         if (item.name == "daysBonus")
             amounts.emplace(item.rect.x(), item.text);
-    EXPECT_THAT(amounts | std::views::values, ElementsAre("5", "6", "300", "500", "750", "1,000", "2,000"));
+    std::vector<std::string> leftToRight;
+    for (const auto& [x, text] : amounts)
+        leftToRight.push_back(text);
+    EXPECT_THAT(leftToRight, ElementsAre("5", "6", "300", "500", "750", "1,000", "2,000"));
 }
 
 TEST_F(BonusTest, ATotalThatHoldsTheBonusIsNotRaisedAgain) {
