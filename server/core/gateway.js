@@ -9,6 +9,10 @@ const { randomText } = require('./keys');
 /** The requests that need no login. */
 const OPEN_REQUESTS = ['GAME_LOGIN', 'saveFirebaseTokenId'];
 const TOKEN_LENGTH = 48;
+/** How many of the latest requests are kept with the moment they came in. */
+const ARRIVALS_KEPT = 200;
+
+const monotonicMs = () => Number(process.hrtime.bigint()) / 1e6;
 
 /** The Socket.IO side: who is on which link, requests in, replies and pushes out. */
 class Gateway {
@@ -17,6 +21,8 @@ class Gateway {
   #io;
   /** The link of each player who is online, by id. A link's `data` holds its player and token. */
   #links = new Map();
+  /** The latest requests, oldest first: `{en, at}`, with `at` in milliseconds of the system's monotonic clock. */
+  #arrivals = [];
 
   constructor(server, http) {
     this.#server = server;
@@ -29,9 +35,14 @@ class Gateway {
     });
     this.#io.on('connection', (link) => {
       link.on('hb', () => link.emit('hb', {}));
-      link.on('req', (payload) => this.#serve(link, payload));
+      link.on('req', (payload) => this.#serve(link, payload, monotonicMs()));
       link.on('disconnect', () => this.#logOut(link));
     });
+  }
+
+  /** For benchmarks, which hold the moments against those of the client. */
+  arrivals() {
+    return this.#arrivals;
   }
 
   isOnline(playerId) {
@@ -75,11 +86,13 @@ class Gateway {
     contain(() => this.#server.features.call('onDisconnect', { server: this.#server, player }));
   }
 
-  async #serve(link, payload) {
+  async #serve(link, payload, at) {
     let en = '';
     try {
       const envelope = this.#open(payload);
       en = envelope.en;
+      this.#arrivals.push({ en, at });
+      if (this.#arrivals.length > ARRIVALS_KEPT) this.#arrivals.shift();
       await this.#handlerFor(link, envelope)({
         server: this.#server,
         link,

@@ -25,5 +25,6 @@ module.exports = {
     charge: ({ server, data: { id, amount } }) => server.accounts.charge(server.accounts.get(id), amount),
     push: ({ server, data: { id, en, data, ...extra } }) => server.pushTo(onlineId(server, id), en, data, extra),
     cut: ({ server, data: { id } }) => server.gateway.cut(onlineId(server, id)),
+    arrivals: ({ server }) => server.gateway.arrivals(),
   },
 };

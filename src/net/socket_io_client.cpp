@@ -98,8 +98,11 @@ void SocketIoClient::handleFrame(const std::string& frame) {
 }
 
 void SocketIoClient::send(std::string_view frame) {
-    if (socket_)
-        socket_->sendTextMessage(toQt(frame));
+    if (!socket_)
+        return;
+    socket_->sendTextMessage(toQt(frame));
+    // Out now, not after whatever the sender does next, such as the motion of a thrown card and its frame.
+    socket_->flush();
 }
 
 void SocketIoClient::lose(std::string_view reason) {

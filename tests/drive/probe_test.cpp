@@ -40,6 +40,9 @@ TEST_F(ProbeTest, SeesOnlyWhatAPlayerCanBackToFront) {
 
     EXPECT_EQ(texts(), (Texts{"back", "<i>!", "whole", "half", "front"}));
     EXPECT_EQ(find("half").value().rect.height(), 20);
+    const auto beyondWindow = Probe::look(true);
+    EXPECT_TRUE(std::ranges::any_of(beyondWindow, [](const Seen& seen) { return seen.text == "off the window"; }));
+    EXPECT_EQ(beyondWindow.size(), Probe::look().size() + 1);
 
     Probe::drag({20, 150}, {20, 20});
     step(1s);

@@ -27,6 +27,8 @@ test('every line gets one answer, in order, and the end of the input quits', () 
     ['{"do":"tap","x":5,"y":5,"count":0}', /"count"/],
     ['{"do":"tap","x":1e30,"y":5}', /outside the window/],
     ['{"do":"key","key":"back"}'],
+    ['{"do":"look","beyondWindow":true}'],
+    ['{"do":"look","beyondWindow":1}', /"beyondWindow"/],
     ['{"do":"key","key":"any"}', /unknown key/],
     ['{"do":"pause"}'],
     [JSON.stringify({ do: 'push', data: { longerThanOneRead: 'x'.repeat(10_000) } })],
@@ -58,9 +60,17 @@ test('the game draws at the chosen size while the driver waits for input', async
   const client = new Client(t, { size: '1000x750', speed: 4, seed: 7 });
   await assert.rejects(client.waitFor({ screen: /LogViewer/ }, 500), /LogViewer.*On screen:/);
 
-  const { objects, frameMs } = await client.send({ do: 'stats' });
+  const { objects, frameMs, finishedAt, firstFrameAt } = await client.send({ do: 'stats' });
   assert.ok(objects > 0);
   assert.ok(frameMs.length > 0 && frameMs.every((time) => time > 0));
+  // The moments are the system's monotonic clock, as this process reads it too.
+  const now = Number(process.hrtime.bigint()) / 1e6;
+  assert.equal(finishedAt.length, frameMs.length);
+  assert.ok(client.startedAt < firstFrameAt && firstFrameAt <= finishedAt[0] && finishedAt.at(-1) <= now);
+  assert.ok(finishedAt.every((at, index) => index === 0 || at >= finishedAt[index - 1]));
+  const { pressedAt } = await client.send({ do: 'tap', x: 500, y: 5, count: 2 });
+  const { takenAt } = await client.send({ do: 'look' });
+  assert.ok(now < pressedAt && pressedAt < takenAt, JSON.stringify({ now, pressedAt, takenAt }));
 
   const file = path.join(client.folder, 'shot.png');
   await client.shot(file);

@@ -95,3 +95,16 @@ test('a damaged store ends the start and is left as it is', async (t) => {
   await assert.rejects(server.start(), /store\.json is not JSON/);
   assert.equal(fs.readFileSync(file, 'utf8'), '{"accounts": [');
 });
+
+test('the latest requests are kept with the moment they came in, by the monotonic clock', async (t) => {
+  const server = await Server.start(t);
+  const before = Number(process.hrtime.bigint()) / 1e6;
+  const peer = await Peer.guest(t, server);
+  await peer.request('dance');
+  const after = Number(process.hrtime.bigint()) / 1e6;
+
+  const arrivals = await server.control('arrivals');
+  assert.deepEqual(arrivals.map(({ en }) => en), ['GAME_LOGIN', 'dance']);
+  assert.ok(arrivals.every(({ at }) => at >= before && at <= after), JSON.stringify({ before, arrivals, after }));
+  assert.ok(arrivals[0].at <= arrivals[1].at);
+});

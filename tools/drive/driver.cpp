@@ -44,9 +44,9 @@ PushInbox::Data pushData(const Json& command) {
     return data;
 }
 
-Json itemsInSight() {
+Json itemsInSight(bool beyondWindow) {
     Json items = Json::array();
-    for (const Seen& seen : Probe::look()) {
+    for (const Seen& seen : Probe::look(beyondWindow)) {
         items.push_back({{"screen", seen.screen},
                          {"cell", seen.cell},
                          {"name", seen.name},
@@ -105,14 +105,24 @@ void Driver::answer(std::string_view line) {
 
 Json Driver::carryOut(const Json& command) {
     const std::string verb = textOf(command, "do");
-    if (verb == "look")
-        return {{"items", itemsInSight()}};
-    if (verb == "stats")
-        return {{"objects", Probe::objectCount()}, {"frameMs", frames_.take()}};
-
+    if (verb == "look") {
+        const double takenAt = monotonicMs();
+        const Json beyondWindow = command.value("beyondWindow", Json(false));
+        if (!beyondWindow.is_boolean())
+            throw std::invalid_argument("\"beyondWindow\" is true or false");
+        return {{"items", itemsInSight(beyondWindow.get<bool>())}, {"takenAt", takenAt}};
+    }
+    if (verb == "stats") {
+        FrameMeter::Frames frames = frames_.take();
+        return {{"objects", Probe::objectCount()},
+                {"frameMs", std::move(frames.ms)},
+                {"finishedAt", std::move(frames.finishedAt)},
+                {"firstFrameAt", frames_.firstFinishedAt()}};
+    }
     if (verb == "tap")
-        Probe::tap(pointOf(command), tapCount(command));
-    else if (verb == "hover")
+        return {{"pressedAt", monotonicMs(Probe::tap(pointOf(command), tapCount(command)))}};
+
+    if (verb == "hover")
         Probe::hover(pointOf(command));
     else if (verb == "drag")
         Probe::drag(pointOf(command), pointOf(command, "toX", "toY"));

@@ -56,11 +56,16 @@ void clickAtOnce(QQuickWindow* window, QPoint at) {
 
 void Probe::hover(QPointF at) { QTest::mouseMove(readyWindow(), pixelAt(at), restMs); }
 
-void Probe::tap(QPointF at, int count) {
+std::chrono::steady_clock::time_point Probe::tap(QPointF at, int count) {
     hover(at);
-    for (int i = 0; i < count; ++i)
-        clickAtOnce(readyWindow(), pixelAt(at));
+    std::chrono::steady_clock::time_point lastPress;
+    for (int i = 0; i < count; ++i) {
+        QQuickWindow* window = readyWindow();
+        lastPress = std::chrono::steady_clock::now();
+        clickAtOnce(window, pixelAt(at));
+    }
     QCoreApplication::processEvents();
+    return lastPress;
 }
 
 void Probe::drag(QPointF from, QPointF to) {

@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -33,11 +34,12 @@ struct Seen {
 /// events and takes no game time. A request that cannot be carried out throws.
 class Probe {
 public:
-    /// Back to front.
-    static std::vector<Seen> look();
+    /// Back to front. With `beyondWindow`, also what lies outside the window, such as a popup on its way in.
+    static std::vector<Seen> look(bool beyondWindow = false);
 
     static void hover(QPointF at);
-    static void tap(QPointF at, int count = 1);
+    /// Gives the moment at which the last press went in.
+    static std::chrono::steady_clock::time_point tap(QPointF at, int count = 1);
     /// Comes to rest before letting go, so a list does not coast on.
     static void drag(QPointF from, QPointF to);
     static void type(std::string_view text);

@@ -81,8 +81,9 @@ bool partOfCard(const QQuickItem* item) {
 /// One pass over the window in paint order.
 class Survey {
 public:
-    explicit Survey(QQuickWindow& window) : root_(*window.contentItem()) {
-        visit(root_, {.clip = QRectF(QPointF(), window.size())});
+    Survey(QQuickWindow& window, bool beyondWindow) : root_(*window.contentItem()) {
+        constexpr double far = 1e6;
+        visit(root_, {.clip = beyondWindow ? QRectF(-far, -far, 2 * far, 2 * far) : QRectF(QPointF(), window.size())});
     }
 
     std::vector<Seen> results() {
@@ -200,9 +201,9 @@ int countBelow(const QQuickItem& item) {
 
 } // namespace
 
-std::vector<Seen> Probe::look() {
+std::vector<Seen> Probe::look(bool beyondWindow) {
     Stage::settleLayout();
-    return Survey(Stage::window()).results();
+    return Survey(Stage::window(), beyondWindow).results();
 }
 
 int Probe::objectCount() { return countBelow(*Stage::window().contentItem()); }

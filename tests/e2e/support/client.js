@@ -72,6 +72,8 @@ class Client {
     fs.writeFileSync(file, JSON.stringify(deployment));
 
     const args = Object.entries({ deployment: file, 'data-dir': this.dataDir, ...options });
+    /** When the game was started, in milliseconds of the system's monotonic clock, as the driver gives its moments. */
+    this.startedAt = Number(process.hrtime.bigint()) / 1e6;
     this.#process = spawn(program('zorvat-drive'), args.map(([name, value]) => `--${name}=${value}`), { env: { ...environment, ...env } });
     this.#closed = once(this.#process, 'close');
     this.#answers = readline.createInterface({ input: this.#process.stdout })[Symbol.asyncIterator]();
@@ -84,6 +86,10 @@ class Client {
       await this.#closed;
       fs.rmSync(this.folder, { recursive: true, force: true });
     });
+  }
+
+  get pid() {
+    return this.#process.pid;
   }
 
   /** Sends one command and gives its answer; throws when it is refused. */
