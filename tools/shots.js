@@ -51,7 +51,7 @@ async function shoot(client, name, match, { still = true } = {}) {
   taken.push(name);
 }
 
-/** Presses back until the lobby takes taps again. */
+/** Closes popups, with the back key where a popup has no close button, until the lobby takes taps again. */
 async function home(client) {
   for (let tries = 0; tries < 8; ++tries) {
     await settle(client);
