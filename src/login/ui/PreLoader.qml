@@ -23,10 +23,18 @@ Item {
 
     Pill {
         anchors { horizontalCenter: parent.horizontalCenter; top: disc.bottom; topMargin: 16 }
-        width: status.implicitWidth + 56
+        width: longest.width + 56
         color: Theme.night
         border.color: Qt.alpha(Theme.gold, 0.5)
 
-        Label { id: status; objectName: "loadTxt"; anchors.centerIn: parent }
+        // The text counts one dot, then two: sized for two, the pill holds still and the dots grow.
+        TextMetrics {
+            id: longest
+
+            font: status.font
+            text: status.text.endsWith(".") ? status.text.replace(/\.*$/, "..") : status.text
+        }
+
+        Label { id: status; objectName: "loadTxt"; x: 28; anchors.verticalCenter: parent.verticalCenter }
     }
 }

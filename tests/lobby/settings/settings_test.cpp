@@ -45,7 +45,7 @@ TEST_F(SettingsTest, TheLobbyOffersTheOtherLoginsAndLogsOut) {
     press("setting");
     EXPECT_TRUE(sees("#game-id:0123456789abcdef #version: 1.0"));
     EXPECT_TRUE(sees("Google account"));
-    EXPECT_FALSE(sees("social account") || sees("Apple account") || canTap("chat", "SettingUI"));
+    EXPECT_FALSE(sees("Facebook account") || sees("Apple account") || canTap("chat", "SettingUI"));
 
     press("logout");
     EXPECT_EQ(gs().currentState, UIState::Login);

@@ -58,7 +58,7 @@ Popup {
 
                 Section { objectName: "accountLoginRow"; text: "ACCOUNT" }
 
-                AccountHint { text: "Have a social account? Log out to sign in with it." }
+                AccountHint { text: "Have a Facebook account? Log out to sign in with it." }
 
                 AccountHint { text: "Have a Google account? Log out to sign in with it." }
 

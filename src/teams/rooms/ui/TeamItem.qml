@@ -3,7 +3,8 @@ import QtQuick
 Tappable {
     id: root
 
-    width: Math.min(300, teamName.x + teamName.implicitWidth + Theme.padding)
+    // Wide enough for the longest name that a team may have.
+    width: Math.min(460, teamName.x + teamName.implicitWidth + Theme.padding)
     height: 64
     action: "viewRooms"
 
