@@ -258,6 +258,8 @@ void Stage::step(Seconds time) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         settleLayout();
     }
+    // What the last frame posted, such as a timer's signal, belongs to the time stepped.
+    QCoreApplication::sendPostedEvents();
 }
 
 void Stage::settleLayout() { quick::polish(window()); }
