@@ -295,17 +295,21 @@ async function promotion(scope) {
   await client.quit();
 }
 
-/** A new player's first table greets them, and a level reached brings its bonus. */
+/** A new player's first table greets them, and the level that their game completes brings its bonus. */
 async function notices(scope) {
-  const server = await Server.start(scope, { speed: 4, notices: true });
+  const server = await startTableServer(scope, { seats: 3, cardsEach: 3 }, { speed: 4, notices: true });
   const client = await server.guest();
-  await client.waitFor(LOBBY);
-  await server.control('push', { id: client.player._id, en: 'levelBonus', data: { level: 4, xp: 0, chips: 1000 } });
+  await server.control('account', { id: client.player._id, set: { xp: 99 } });
+  await client.tap('playNow');
+  await shoot(client, 'welcome', { screen: 'WelcomePopup', action: 'close' });
+  await client.tap({ screen: 'WelcomePopup', action: 'close' });
+  await client.waitGone({ screen: 'WelcomePopup' });
+  await playGame(server, client);
+  // The bonus waits in the lobby, in front of it.
+  await client.tap({ screen: 'WinUI', action: 'exit' });
   await shoot(client, 'level-up', { screen: 'LevelUp', action: 'close' });
   await client.tap({ screen: 'LevelUp', action: 'close' });
   await client.waitGone({ screen: 'LevelUp' });
-  await client.tap('playNow');
-  await shoot(client, 'welcome', { screen: 'WelcomePopup', action: 'close' });
   await client.quit();
 }
 
