@@ -12,7 +12,7 @@ const { isDeepStrictEqual } = require('node:util');
 const TIMEOUT_MS = 30_000;
 const POLL_MS = 40;
 const LOG_TAIL_LINES = 30;
-const TROUBLE = /Sanitizer|runtime error:|Handler failed|QML warning|\.qml:\d+/;
+const TROUBLE = /Sanitizer|runtime error:|Handler failed|Unhandled button|QML warning|\.qml:\d+/;
 
 /** Enough to start with; nothing listens at this address. */
 const OFFLINE = { _server_urls: ['http://127.0.0.1:9/'], _server: 0 };
@@ -166,7 +166,7 @@ class Client {
     this.expectCalm();
   }
 
-  /** Throws if the game has logged a crash, a sanitizer's report, a failed handler or a QML warning. */
+  /** Throws if the game has logged a crash, a sanitizer's report, a failed or missing handler or a QML warning. */
   expectCalm() {
     const trouble = this.log.split('\n').find((line) => TROUBLE.test(line));
     if (trouble) throw this.#failure(`The game logged: ${trouble}`);
