@@ -174,13 +174,21 @@ TEST_P(EveryButton, PassesAnIdThatItsScreenHandles) {
     allowLogged("Handler failed");
 
     const std::vector<QPointer<QQuickItem>> first = buttonsOf(instance());
-    cleanUp();
+    // The same id to the same class takes the same branch: one of a hundred avatars stands for all.
+    std::set<std::pair<std::string, std::string>> pressed;
+    std::vector<std::size_t> toPress;
     for (std::size_t i = 0; i < first.size(); ++i) {
+        if (!passesNoId(*first[i]) &&
+            pressed.emplace(Components::above(Node(first[i].data()))->className(), actionOf(*first[i])).second)
+            toPress.push_back(i);
+    }
+    cleanUp();
+    for (const std::size_t i : toPress) {
         // A screen that is always there takes the presses one after another; any other is made anew for
         // each, so that no press follows another's close.
         const std::vector<QPointer<QQuickItem>> buttons = live ? first : buttonsOf(instance());
         ASSERT_EQ(buttons.size(), first.size()) << "the template made a different number of buttons";
-        if (!buttons[i] || passesNoId(*buttons[i]))
+        if (!buttons[i])
             continue;
         QQuickItem& button = *buttons[i];
         SCOPED_TRACE(fmt::format("the button \"{}\" ({})", actionOf(button), button.objectName().toStdString()));
