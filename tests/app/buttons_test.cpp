@@ -169,9 +169,15 @@ private:
 };
 
 TEST_P(EveryButton, PassesAnIdThatItsScreenHandles) {
-    // A handler that takes the id may still fail for want of what a bare template lacks, such as the
-    // screen that made it. The next test shows that a failure never comes before the id is looked at.
-    allowLogged("Handler failed");
+    // These handlers take the id and then fail for want of what a bare instance lacks: the screen that
+    // makes the cell, or the answer of the call that shows the sheet. The next test shows that no failure
+    // comes before the id is looked at.
+    static const std::set<std::string, std::less<>> lackTheirMaker{
+        "AvatarRend",  "BuddieCell",   "EmojiCell",          "TeamItem",
+        "CameraPanel", "GalleryPanel", "TestAccountChooser", "TestAdCard",
+    };
+    if (lackTheirMaker.contains(GetParam()))
+        allowLogged("Handler failed");
 
     const std::vector<QPointer<QQuickItem>> first = buttonsOf(instance());
     // The same id to the same class takes the same branch: one of a hundred avatars stands for all.
