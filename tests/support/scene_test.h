@@ -32,11 +32,14 @@ protected:
     bool logged(std::string_view text) const;
     /// A line with this text must be logged before the test ends, and may be an error.
     void expectLogged(std::string text) { expected_.push_back(std::move(text)); }
+    /// A line with this text may be logged, and may be an error.
+    void allowLogged(std::string text) { allowed_.push_back(std::move(text)); }
 
 private:
     Owner listener_;
     std::vector<Log::Line> lines_;
     std::vector<std::string> expected_;
+    std::vector<std::string> allowed_;
     std::unique_ptr<QTemporaryDir> folder_;
     std::optional<Stage> stage_;
 };
