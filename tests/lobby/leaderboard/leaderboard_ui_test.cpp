@@ -83,6 +83,28 @@ TEST_F(LeaderboardTest, TheOtherTabReplacesTheRows) {
     EXPECT_FALSE(LeaderboardUI::Inst);
 }
 
+TEST_F(LeaderboardTest, TheCloseButtonOffersItselfOnlyWhereItComesToRest) {
+    // A finger that goes for a button that still slides in finds it gone by the time it lifts.
+    receive("top50Winners", list(3));
+    std::vector<double> offered;
+    for (Seconds open = 0s; open < 1.5s; open += 16ms) {
+        stepFrame();
+        if (const auto close = find("close", "LeaderboardUI"); close && close->enabled)
+            offered.push_back(close->at.x());
+    }
+    ASSERT_THAT(offered, testing::Not(IsEmpty()));
+    EXPECT_THAT(offered, testing::Each(testing::DoubleNear(offered.back(), 1)));
+
+    LeaderboardUI::Inst->destroy();
+    stepFrame();
+    receive("top50Winners", list(3));
+    while (!canTap("close", "LeaderboardUI"))
+        stepFrame();
+    tap("close", "LeaderboardUI");
+    step(1s);
+    EXPECT_FALSE(LeaderboardUI::Inst);
+}
+
 TEST_F(LeaderboardTest, AReplyOutsideTheLobbyOpensNothing) {
     GS::OpenScreenUI("PlayUI");
     receive("top50Winners", list(3));
