@@ -86,14 +86,9 @@ TEST_F(LeaderboardTest, TheOtherTabReplacesTheRows) {
 TEST_F(LeaderboardTest, TheCloseButtonOffersItselfOnlyWhereItComesToRest) {
     // A finger that goes for a button that still slides in finds it gone by the time it lifts.
     receive("top50Winners", list(3));
-    std::vector<double> offered;
-    for (Seconds open = 0s; open < 1.5s; open += 16ms) {
-        stepFrame();
-        if (const auto close = find("close", "LeaderboardUI"); close && close->enabled)
-            offered.push_back(close->at.x());
-    }
+    const std::vector<QPointF> offered = placesOffered("close", "LeaderboardUI", 1.5s);
     ASSERT_THAT(offered, testing::Not(IsEmpty()));
-    EXPECT_THAT(offered, testing::Each(testing::DoubleNear(offered.back(), 1)));
+    EXPECT_THAT(offered, testing::Each(IsWithinAPixelOf(offered.back())));
 
     LeaderboardUI::Inst->destroy();
     stepFrame();
