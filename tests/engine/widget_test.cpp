@@ -122,6 +122,37 @@ TEST_F(WidgetTest, HandlersHearThePlayerButNotTheSetters) {
     EXPECT_EQ(backs, 1);
 }
 
+TEST_F(WidgetTest, AFieldOutOfUseShowsTheStartOfALongText) {
+    const Node form = fromQml(R"(Column {
+        spacing: 20
+        InputField { objectName: "field"; width: 240 }
+        InputField { objectName: "other"; width: 240 }
+    })");
+    const auto field = form.find<InputField>("field");
+    const auto firstLetterAt = [&] {
+        QRectF place;
+        QMetaObject::invokeMethod(field.item(), "positionToRectangle", Q_RETURN_ARG(QRectF, place), Q_ARG(int, 0));
+        return place.x();
+    };
+    const double start = firstLetterAt();
+    const std::string longText = "The Knights of the Round Table and their squires";
+
+    // While it is typed, the end shows; once the player moves on, the start does.
+    typeInto("field", longText);
+    EXPECT_LT(firstLetterAt(), start - 100);
+    tap("other");
+    EXPECT_EQ(firstLetterAt(), start);
+    EXPECT_EQ(field.text(), longText);
+
+    field.setText(longText + " again");
+    EXPECT_EQ(firstLetterAt(), start);
+
+    // A field that the game opens for editing takes the player's words at its end.
+    field.focus();
+    Probe::type("!");
+    EXPECT_EQ(field.text(), longText + " again!");
+}
+
 TEST_F(WidgetTest, APointerEntersOverlappingAreasWhetherPressedOrNot) {
     const Node hand = fromQml(R"(Item {
         PointerArea { objectName: "a"; width: 100; height: 100 }

@@ -19,8 +19,10 @@ protected:
     SceneTest();
     ~SceneTest() override;
 
+    static constexpr Seconds frameTime = 16ms;
+
     static void step(Seconds time) { Stage::step(time); }
-    static void stepFrame() { Stage::step(16ms); }
+    static void stepFrame() { Stage::step(frameTime); }
 
     /// An item on the screens' layer; the text may use QtQuick and the kit.
     static Node fromQml(std::string_view source);
