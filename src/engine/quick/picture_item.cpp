@@ -87,7 +87,8 @@ void PictureItem::geometryChange(const QRectF& now, const QRectF& before) {
 
 void PictureItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged && data.boolValue && skipped_)
+    // A hidden picture gives its texture back, so a screen that is not shown holds no pixels.
+    if (change == ItemVisibleHasChanged && data.boolValue == skipped_)
         update();
 }
 
