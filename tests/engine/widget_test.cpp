@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTcpServer>
+#include <private/qquickitem_p.h>
 
 namespace zorvat {
 namespace {
@@ -59,6 +60,23 @@ TEST_F(WidgetTest, APictureIsTintedMaskedAndFilledWithoutShaders) {
     EXPECT_EQ(shot.pixelColor(75, 50), Qt::red);
     EXPECT_EQ(shot.pixelColor(25, 50), Stage::window().color());
     EXPECT_EQ(shot.pixelColor(97, 3), Stage::window().color());
+}
+
+TEST_F(WidgetTest, AHiddenPictureHoldsNoTextureAndIsDrawnAgainWhenShown) {
+    const Node screen = fromQml("Item { Picture { objectName: 'it'; width: 100; height: 100; source: 'coin' } }");
+    const Picture picture = screen.find<Picture>("it");
+    const auto hasTexture = [&] { return QQuickItemPrivate::get(picture.item())->paintNode != nullptr; };
+    const auto drawnMiddle = [] { return Stage::window().grabWindow().pixelColor(50, 50); };
+
+    const QColor shown = drawnMiddle();
+    EXPECT_NE(shown, Stage::window().color());
+    EXPECT_TRUE(hasTexture());
+    screen.hide();
+    EXPECT_EQ(drawnMiddle(), Stage::window().color());
+    EXPECT_FALSE(hasTexture());
+    screen.show();
+    EXPECT_EQ(drawnMiddle(), shown);
+    EXPECT_TRUE(hasTexture());
 }
 
 TEST_F(WidgetTest, SpritesComeInNaturalOrderAndOnlyFromRasterBytes) {
