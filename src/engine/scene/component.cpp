@@ -5,6 +5,8 @@
 #include "engine/scene/stage.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
 #include <fmt/format.h>
 
 #include <cxxabi.h>
@@ -75,6 +77,9 @@ struct Provisional {
     void keep() { node = {}; }
     Node node;
 };
+
+/// Standing screens still to be built, in the order of their plans.
+std::vector<Postponed*> waiting;
 
 } // namespace
 
@@ -202,6 +207,52 @@ Component* Components::above(const Node& node) {
             return state->components.front().get();
     }
     return nullptr;
+}
+
+void Postponed::hold(const Node& parent, Builder build) {
+    place_ = Node::createEmpty(parent);
+    build_ = std::move(build);
+    waiting.push_back(this);
+    if (waiting.size() == 1)
+        buildAfterFirstFrame();
+}
+
+void Postponed::build() {
+    if (!build_)
+        return;
+    std::erase(waiting, this);
+    const Builder make = std::exchange(build_, {});
+    if (const Node place = std::exchange(place_, {})) {
+        make(place);
+        place.destroy();
+    }
+}
+
+void Postponed::buildAll() {
+    while (!waiting.empty())
+        waiting.front()->build();
+}
+
+void Postponed::dropAll() {
+    for (Postponed* screen : std::exchange(waiting, {})) {
+        screen->place_ = {};
+        screen->build_ = {};
+    }
+}
+
+void Postponed::buildAfterFirstFrame() {
+    QQuickWindow& window = Stage::window();
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window, [&window] { QTimer::singleShot(0, &window, buildNextAndGoOn); },
+        Qt::SingleShotConnection);
+}
+
+void Postponed::buildNextAndGoOn() {
+    if (!waiting.empty())
+        waiting.front()->build();
+    // One in each turn of the event loop, so that frames and replies get their turns between them.
+    if (!waiting.empty())
+        QTimer::singleShot(0, &Stage::window(), buildNextAndGoOn);
 }
 
 } // namespace zorvat

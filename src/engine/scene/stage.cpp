@@ -8,6 +8,7 @@
 #include "engine/quick/items.h"
 #include "engine/quick/picture_item.h"
 #include "engine/quick/pointer_item.h"
+#include "engine/scene/component.h"
 #include "engine/scene/node_state.h"
 
 #include <QElapsedTimer>
@@ -221,6 +222,7 @@ Stage::Stage(const Options& options) {
 }
 
 Stage::~Stage() {
+    Postponed::dropAll();
     // Front to back and newest first, so that a component still finds what it was built on.
     for (auto layer = impl_->layers.rbegin(); layer != impl_->layers.rend(); ++layer) {
         while (!(*layer)->childItems().isEmpty())
