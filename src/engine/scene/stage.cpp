@@ -135,6 +135,11 @@ private:
             // While frames are being drawn, the display sets the pace instead of the timer.
             if (frameTimer_.isActive() && sinceTick_.hasExpired(shortestFrame.count()))
                 tick();
+            PictureItem::drawAhead();
+            break;
+        case QEvent::Expose:
+            // The first frame also waits for the graphics to start, time enough to draw its pictures.
+            PictureItem::drawAhead();
             break;
         case QEvent::MouseButtonPress:
         case QEvent::TouchBegin:
