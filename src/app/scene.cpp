@@ -34,7 +34,7 @@ void createGame(const Deployment& deployment) {
     create<SocketHandler>(screens);
     create<TimerController>(screens);
 
-    // Back to front from here on. What the first frame does not show is built after it, or when first used.
+    // Back to front from here on. What the first frame does not show is built later, or when first used.
     DashboardUI::Inst.plan(screens);
     PlayUI::Inst.plan(screens);
     create<LoginUI>(screens);

@@ -1,8 +1,7 @@
 #include "app/scene.h"
 #include "lobby/alert/alert_ui.h"
+#include "net/socket_handler.h"
 #include "support/game_test.h"
-
-#include <QQuickWindow>
 
 namespace zorvat {
 namespace {
@@ -30,16 +29,21 @@ protected:
     }
 };
 
-TEST_F(FirstFrameTest, WhatTheFirstFrameDoesNotShowIsBuiltAfterItInItsPlace) {
+TEST_F(FirstFrameTest, WhatTheFirstFrameDoesNotShowIsBuiltWhileTheStartWaitsToLogIn) {
     start();
     EXPECT_THAT(standing(Layer::Screens), ElementsAre("-", "-", "LoginUI"));
     EXPECT_THAT(standing(Layer::Overlays), ElementsAre("NetworkPreLoader", "-", "PreLoader"));
 
-    Stage::window().requestUpdate();
+    http->answer("getConfig", {.body = toText(config)});
+    for (int frame = 0; frame < 30 && !SocketHandler::Inst->isSocketConnected(); ++frame)
+        stepFrame();
+    stepFrame();
     ASSERT_TRUE(waitFor([] { return standing(Layer::Overlays).at(1) == "AlertUI"; }));
     EXPECT_THAT(standing(Layer::Screens), ElementsAre("DashboardUI", "PlayUI", "LoginUI"));
     EXPECT_THAT(standing(Layer::Popups), ElementsAre("SettingUI"));
     EXPECT_THAT(standing(Layer::Overlays), ElementsAre("NetworkPreLoader", "AlertUI", "PreLoader"));
+    // Still the wait: no screen has been switched to.
+    EXPECT_EQ(gs().currentState, UIState::None);
 }
 
 TEST_F(FirstFrameTest, AScreenIsBuiltWhenFirstUsedAndEveryOneForAScreenSwitch) {

@@ -213,8 +213,6 @@ void Postponed::hold(const Node& parent, Builder build) {
     place_ = Node::createEmpty(parent);
     build_ = std::move(build);
     waiting.push_back(this);
-    if (waiting.size() == 1)
-        buildAfterFirstFrame();
 }
 
 void Postponed::build() {
@@ -240,19 +238,12 @@ void Postponed::dropAll() {
     }
 }
 
-void Postponed::buildAfterFirstFrame() {
-    QQuickWindow& window = Stage::window();
-    QObject::connect(
-        &window, &QQuickWindow::frameSwapped, &window, [&window] { QTimer::singleShot(0, &window, buildNextAndGoOn); },
-        Qt::SingleShotConnection);
-}
-
-void Postponed::buildNextAndGoOn() {
+void Postponed::buildInTurn() {
+    if (waiting.empty())
+        return;
+    waiting.front()->build();
     if (!waiting.empty())
-        waiting.front()->build();
-    // One in each turn of the event loop, so that frames and replies get their turns between them.
-    if (!waiting.empty())
-        QTimer::singleShot(0, &Stage::window(), buildNextAndGoOn);
+        QTimer::singleShot(0, &Stage::window(), buildInTurn);
 }
 
 } // namespace zorvat

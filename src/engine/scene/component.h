@@ -151,6 +151,9 @@ class Postponed {
 public:
     /// Builds every standing screen that still waits; for what they all answer, such as a screen switch.
     static void buildAll();
+    /// Builds them one in each turn of the event loop, so that frames and replies get theirs between them;
+    /// for a moment when the game only waits.
+    static void buildInTurn();
     /// Forgets the waiting ones, whose places go with the stage.
     static void dropAll();
 
@@ -162,15 +165,12 @@ protected:
     void build();
 
 private:
-    static void buildAfterFirstFrame();
-    static void buildNextAndGoOn();
-
     Node place_;
     Builder build_;
 };
 
-/// The instance of a screen that stands for the whole run, built when first used, or once the first
-/// frame is out: a start waits for no more than that frame shows. Reads like a `Ref` otherwise.
+/// The instance of a screen that stands for the whole run, built when first used, or when the game has time
+/// for it: a start waits for no more than its first frame shows. Reads like a `Ref` otherwise.
 template <class T>
 class Standing : private Postponed {
 public:
