@@ -34,15 +34,15 @@ void createGame(const Deployment& deployment) {
     create<SocketHandler>(screens);
     create<TimerController>(screens);
 
-    // Back to front from here on.
-    create<DashboardUI>(screens);
-    create<PlayUI>(screens);
+    // Back to front from here on. What the first frame does not show is built later, or when first used.
+    DashboardUI::Inst.plan(screens);
+    PlayUI::Inst.plan(screens);
     create<LoginUI>(screens);
-    create<SettingUI>(Stage::layer(Layer::Popups));
+    SettingUI::Inst.plan(Stage::layer(Layer::Popups));
 
     const Node overlays = Stage::layer(Layer::Overlays);
     create<NetworkPreLoader>(overlays);
-    create<AlertUI>(overlays);
+    AlertUI::Inst.plan(overlays);
     create<PreLoader>(overlays);
 
     create<LogViewer>(Stage::layer(Layer::Debug))->node().setActive(deployment.isDebugLog);

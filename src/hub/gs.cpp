@@ -51,8 +51,11 @@ void GS::onEnable() {
 void GS::onDisable() { dispatcher.cancel(); }
 
 void GS::onStart() {
-    Files::write(tempDeckCardPath, defaultDeckCard.png());
-    Files::write(GameIconPath, gameIcon.png());
+    // A frame later, so that the first frame does not wait for the encoding; nothing reads them before.
+    after(0s, [this] {
+        Files::write(tempDeckCardPath, defaultDeckCard.png());
+        Files::write(GameIconPath, gameIcon.png());
+    });
     start(checkInternetConnection());
     ShuffleCardAssign();
     Shuffle2DeckCardAssign();

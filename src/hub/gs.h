@@ -29,7 +29,11 @@ public:
     Event<const std::string&> OnCardTap;
 
     // gs.cpp
-    static void OpenScreenUI(const std::string& screen) { OnOpenUI(screen); }
+    static void OpenScreenUI(const std::string& screen) {
+        // Every full screen answers the switch, so none may be waiting to be built.
+        Postponed::buildAll();
+        OnOpenUI(screen);
+    }
     /// The full screens are this game's only scenes.
     static void LoadNextScene(const std::string& scene) { OpenScreenUI(scene); }
     void CardTap(const std::string& cardName) const { OnCardTap(cardName); }

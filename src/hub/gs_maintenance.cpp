@@ -25,7 +25,11 @@ void GS::stopMaintananceTimer() {
 
 bool GS::isUnderMaintenance() { return bool(MaintenanceUI::Inst); }
 
-void GS::showMaintenanceNotice(std::string_view text) const { MaintenanceUI::onNotice(text); }
+void GS::showMaintenanceNotice(std::string_view text) const {
+    // The lobby and the table show it, so neither may be waiting to be built.
+    Postponed::buildAll();
+    MaintenanceUI::onNotice(text);
+}
 
 Sequence GS::StartMaintananceTimer() {
     for (Seconds remaining = _config.MMSD - Clock::date(); remaining >= 0s; remaining -= 1s) {

@@ -10,7 +10,7 @@ namespace zorvat {
 
 /// The lobby. It lives for the whole run, collapsed while another screen shows, and is the parent
 /// of most popups. Each group of operations has a file of its own, named beside it.
-class DashboardUI : public Screen<DashboardUI> {
+class DashboardUI : public StandingScreen<DashboardUI> {
 public:
     // dashboard_ui.cpp
     void OpenDashboardUI(std::string_view name);

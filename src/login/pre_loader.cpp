@@ -36,6 +36,8 @@ Sequence PreLoader::startUp() {
     const Task rotation = every(textPeriod, [this] { TitleUpdate(); });
 
     co_await until([] { return SocketHandler::Inst->isSocketConnected(); });
+    // The wait before the login is time enough to build what the start put off; the lobby needs it next.
+    Postponed::buildInTurn();
     co_await delay(Seconds(Chance::between(0.3, 0.5)));
     rotation.cancel();
     LoginUI::LoginUser();

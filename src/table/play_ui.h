@@ -16,7 +16,7 @@ class SPlayer;
 
 /// The card table. It exists for the whole run and shows what the server says of the game.
 /// Each group of operations has a file of its own, named beside it.
-class PlayUI : public Screen<PlayUI> {
+class PlayUI : public StandingScreen<PlayUI> {
 public:
     using Cells = std::vector<Ref<CardCell>>;
     enum class Dots { Still, Moving };

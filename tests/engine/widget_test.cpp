@@ -1,4 +1,5 @@
 #include "drive/probe.h"
+#include "engine/quick/picture_item.h"
 #include "support/screen_test.h"
 
 #include <QQuickItem>
@@ -49,17 +50,24 @@ TEST_F(WidgetTest, MarkupTranslatesItsOwnTagsOnly) {
 }
 
 TEST_F(WidgetTest, APictureIsTintedMaskedAndFilledWithoutShaders) {
-    QImage white(8, 8, QImage::Format_RGB32);
-    white.fill(Qt::white);
-    const auto picture = make<Picture>("Picture", "width: 100; height: 100; round: true");
-    picture.setSprite(Sprite::fromBytes(Sprite(white).png()));
-    picture.setTint({1, 0, 0, 1});
-    picture.setFill(0.5);
+    // Rasterised as the frame is drawn, and ahead of it on other threads.
+    for (const bool isAhead : {false, true}) {
+        SCOPED_TRACE(isAhead ? "ahead" : "in the frame");
+        QImage white(8, 8, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        const auto picture = make<Picture>("Picture", "width: 100; height: 100; round: true");
+        picture.setSprite(Sprite::fromBytes(Sprite(white).png()));
+        picture.setTint({1, 0, 0, 1});
+        picture.setFill(0.5);
+        if (isAhead)
+            PictureItem::drawAhead();
 
-    const QImage shot = Stage::window().grabWindow();
-    EXPECT_EQ(shot.pixelColor(75, 50), Qt::red);
-    EXPECT_EQ(shot.pixelColor(25, 50), Stage::window().color());
-    EXPECT_EQ(shot.pixelColor(97, 3), Stage::window().color());
+        const QImage shot = Stage::window().grabWindow();
+        EXPECT_EQ(shot.pixelColor(75, 50), Qt::red);
+        EXPECT_EQ(shot.pixelColor(25, 50), Stage::window().color());
+        EXPECT_EQ(shot.pixelColor(97, 3), Stage::window().color());
+        picture.destroy();
+    }
 }
 
 TEST_F(WidgetTest, AHiddenPictureHoldsNoTextureAndIsDrawnAgainWhenShown) {

@@ -40,6 +40,7 @@ TEST_F(HubTest, TheStartBuildsTheCataloguesAndWritesItsPictures) {
     EXPECT_EQ(gs().AvatarVoList[99].ImgSprite.name(), "99");
     EXPECT_EQ(gs().GiftVoList.at(11).price, 1200);
     EXPECT_EQ(gs()._localData.login["guest"], "Guest");
+    stepFrame();
     for (const auto& file : {gs().GameIconPath, gs().tempDeckCardPath})
         EXPECT_TRUE(Sprite::fromBytes(Files::read(file).value_or(""))) << file;
 }

@@ -39,7 +39,7 @@ test('the link, and what the hub shares besides GS and its routing, include no s
 
 test("no header includes a screen's header", () => {
   const files = sources();
-  const screens = new Set(files.filter(({ file, text }) => file.endsWith('.h') && /: public Screen</.test(text)).map(({ file }) => file));
+  const screens = new Set(files.filter(({ file, text }) => file.endsWith('.h') && /: public (Standing)?Screen</.test(text)).map(({ file }) => file));
   assert.ok(screens.has('lobby/dashboard_ui.h') && screens.has('table/play_ui.h'), 'the screens are found');
   assert.deepEqual(breaches(files, (file, include) => file.endsWith('.h') && screens.has(include)), []);
 });

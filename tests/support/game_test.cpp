@@ -25,6 +25,8 @@ void GameTest::launch() {
     if (GS::Inst)
         return;
     createGame(deployment);
+    // The game builds them once its first frame is out; tests draw none.
+    Postponed::buildAll();
     stepFrame();
     // The gift picker clicks as it makes its first choice.
     sounds.clear();

@@ -15,7 +15,7 @@ class GameTest : public ScreenTest {
 protected:
     GameTest();
 
-    /// The first frame has run, and the configuration has been asked for.
+    /// The first frame has run, every screen stands, and the configuration has been asked for.
     void launch();
     /// `config` is applied and the link is open; without a stored login, the login screen shows.
     void connect();

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <mutex>
 #include <unordered_map>
 
 namespace zorvat {
@@ -41,7 +42,10 @@ Asset locate(const std::string& path) {
 }
 
 const Asset& assetAt(const std::string& path) {
+    // Pictures are drawn ahead on other threads. The entries themselves never change.
+    static std::mutex guard;
     static std::unordered_map<std::string, Asset> known;
+    const std::scoped_lock lock(guard);
     const auto entry = known.find(path);
     return entry != known.end() ? entry->second : known.emplace(path, locate(path)).first->second;
 }
@@ -125,6 +129,8 @@ QImage Sprite::render(int width, int height) const {
     const QString& file = assetAt(path_).file;
     return file.endsWith(".svg") ? drawSvg(file, size) : resampled(QImage(file), size);
 }
+
+bool Sprite::isEmoji() const { return path_.starts_with(emojiPrefix); }
 
 Sprite Sprite::scaled(int width, int height) const { return *this ? Sprite(render(width, height)) : Sprite(); }
 

@@ -37,7 +37,9 @@ public:
     /// Resampled smoothly to exactly this size.
     Sprite scaled(int width, int height) const;
     std::string png() const;
+    /// Safe on any thread, but for a character of the emoji font, which needs the main one.
     QImage render(int width, int height) const;
+    bool isEmoji() const;
     /// The same for two sprites that look the same.
     std::string cacheKey() const;
 

@@ -6,9 +6,14 @@
 #include <QCache>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QThreadPool>
 #include <fmt/format.h>
+
+#include <future>
+#include <map>
 
 namespace zorvat {
 
@@ -19,6 +24,7 @@ constexpr int largestSide = 2048;
 // backdrop or a banner is drawn by one item at a time, so keeping it would only hold a second copy.
 constexpr qsizetype cacheBytes = 4 << 20;
 constexpr qsizetype largestCached = cacheBytes / 16;
+constexpr std::size_t changedBound = 1024;
 
 qreal pixelsPerUnit = 1;
 
@@ -58,7 +64,7 @@ QSizeF sizeOf(const Sprite& sprite) {
 
 PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
-    connect(this, &PictureItem::lookChanged, this, &QQuickItem::update);
+    connect(this, &PictureItem::lookChanged, this, &PictureItem::changeLook);
 }
 
 QString PictureItem::source() const { return toQt(sprite_.path()); }
@@ -69,7 +75,7 @@ void PictureItem::setSprite(Sprite sprite) {
     if (sprite == sprite_)
         return;
     sprite_ = std::move(sprite);
-    update();
+    changeLook();
     Q_EMIT sourceChanged();
 }
 
@@ -77,22 +83,22 @@ void PictureItem::setDensity(qreal density, QQuickItem& root) {
     if (std::exchange(pixelsPerUnit, density) == density)
         return;
     for (QQuickItem* item : breadthFirst(&root)) {
-        if (qobject_cast<PictureItem*>(item))
-            item->update();
+        if (auto* picture = qobject_cast<PictureItem*>(item))
+            picture->changeLook();
     }
 }
 
 void PictureItem::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickItem::geometryChange(now, before);
     if (now.size() != before.size())
-        update();
+        changeLook();
 }
 
 void PictureItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
     // A hidden picture gives its texture back, so a screen that is not shown holds no pixels.
     if (change == ItemVisibleHasChanged && data.boolValue == skipped_)
-        update();
+        changeLook();
 }
 
 QRectF PictureItem::drawnRect() const {
@@ -104,34 +110,103 @@ QRectF PictureItem::drawnRect() const {
 }
 
 QImage PictureItem::shaped(QSize pixels) const {
-    static QCache<QString, QImage> cache(cacheBytes);
-    const qreal radius = round_ ? pixels.width() : radius_ * pixelsPerUnit;
-    const QString key =
-        toQt(fmt::format("{} {}x{} {} {}", sprite_.cacheKey(), pixels.width(), pixels.height(), fit_ == Cover, radius));
-    if (const QImage* cached = cache.object(key))
+    const Look look = lookAt(pixels);
+    const QString key = look.key();
+    if (const QImage* cached = cache().object(key))
         return *cached;
+    const auto early = drawing().extract(key);
+    QImage image = early.empty() ? look.draw() : early.mapped().get();
+    keep(key, image);
+    return image;
+}
 
+PictureItem::Look PictureItem::lookAt(QSize pixels) const {
+    return {sprite_, pixels, fit_ == Cover, round_ ? pixels.width() : radius_ * pixelsPerUnit, round_};
+}
+
+QString PictureItem::Look::key() const {
+    return toQt(fmt::format("{} {}x{} {} {}", sprite.cacheKey(), pixels.width(), pixels.height(), cover, radius));
+}
+
+QImage PictureItem::Look::draw() const {
     QImage image;
-    if (fit_ == Cover) {
+    if (cover) {
         // The bound keeps a sliver of a picture from growing without limit.
         const QSize whole =
-            sizeOf(sprite_).scaled(pixels, Qt::KeepAspectRatioByExpanding).toSize().boundedTo(pixels * 4);
+            sizeOf(sprite).scaled(pixels, Qt::KeepAspectRatioByExpanding).toSize().boundedTo(pixels * 4);
         const QSize excess = (whole - pixels) / 2;
-        image = sprite_.render(whole.width(), whole.height()).copy({{excess.width(), excess.height()}, pixels});
+        image = sprite.render(whole.width(), whole.height()).copy({{excess.width(), excess.height()}, pixels});
     } else {
-        image = sprite_.render(pixels.width(), pixels.height());
+        image = sprite.render(pixels.width(), pixels.height());
     }
     if (radius > 0) {
         QPainterPath shape;
-        if (round_)
+        if (round)
             shape.addEllipse(image.rect());
         else
             shape.addRoundedRect(image.rect(), radius, radius);
         image = masked(image, shape);
     }
-    if (image.sizeInBytes() <= largestCached)
-        cache.insert(key, new QImage(image), image.sizeInBytes());
     return image;
+}
+
+void PictureItem::drawAhead() {
+    for (auto entry = drawing().begin(); entry != drawing().end();) {
+        // Drawn for a frame that then did not show it.
+        if (entry->second.wait_for(0s) == std::future_status::ready) {
+            QImage image = entry->second.get();
+            keep(entry->first, image);
+            entry = drawing().erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+    for (const QPointer<PictureItem>& item : std::exchange(changed(), {})) {
+        if (item)
+            item->queued_ = false;
+        if (!item || !item->isVisible() || item->fill_ <= 0 || item->sprite_.isEmoji())
+            continue;
+        const QSize pixels = (item->drawnRect().size() * pixelsPerUnit).toSize().boundedTo({largestSide, largestSide});
+        if (pixels.isEmpty() || sizeOf(item->sprite_).isEmpty())
+            continue;
+        Look look = item->lookAt(pixels);
+        const QString key = look.key();
+        if (cache().contains(key) || drawing().contains(key))
+            continue;
+        auto task = std::make_shared<std::packaged_task<QImage()>>([look = std::move(look)] { return look.draw(); });
+        drawing().emplace(key, task->get_future().share());
+        QThreadPool::globalInstance()->start([task] { (*task)(); });
+    }
+}
+
+void PictureItem::changeLook() {
+    if (!std::exchange(queued_, true)) {
+        // Without frames nothing takes them; what was destroyed meanwhile goes.
+        if (changed().size() >= changedBound)
+            std::erase_if(changed(), [](const QPointer<PictureItem>& item) { return !item; });
+        changed().emplace_back(this);
+    }
+    update();
+}
+
+void PictureItem::keep(const QString& key, const QImage& image) {
+    if (image.sizeInBytes() <= largestCached)
+        cache().insert(key, new QImage(image), image.sizeInBytes());
+}
+
+QCache<QString, QImage>& PictureItem::cache() {
+    static QCache<QString, QImage> images(cacheBytes);
+    return images;
+}
+
+std::map<QString, std::shared_future<QImage>>& PictureItem::drawing() {
+    static std::map<QString, std::shared_future<QImage>> images;
+    return images;
+}
+
+std::vector<QPointer<PictureItem>>& PictureItem::changed() {
+    static std::vector<QPointer<PictureItem>> items;
+    return items;
 }
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

@@ -2,9 +2,14 @@
 
 #include "engine/media/sprite.h"
 
+#include <QCache>
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
+
+#include <future>
+#include <map>
 
 namespace zorvat {
 
@@ -32,6 +37,8 @@ public:
 
     /// Window pixels per canvas unit. Pictures below `root` are rasterised anew.
     static void setDensity(qreal density, QQuickItem& root);
+    /// Starts rasterising, on other threads, what the next frame will ask of the pictures that changed.
+    static void drawAhead();
 
 Q_SIGNALS:
     void sourceChanged();
@@ -43,7 +50,27 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
+    /// What a picture is rasterised from, by value, so that another thread can draw it.
+    struct Look {
+        Sprite sprite;
+        QSize pixels;
+        bool cover;
+        qreal radius;
+        bool round;
+
+        QString key() const;
+        QImage draw() const;
+    };
+
+    /// Into the cache, if it is small enough to be worth a place there.
+    static void keep(const QString& key, const QImage& image);
+    static QCache<QString, QImage>& cache();
+    static std::map<QString, std::shared_future<QImage>>& drawing();
+    static std::vector<QPointer<PictureItem>>& changed();
+
+    void changeLook();
     QRectF drawnRect() const;
+    Look lookAt(QSize pixels) const;
     QImage shaped(QSize pixels) const;
 
     Sprite sprite_;
@@ -53,6 +80,8 @@ private:
     qreal fill_ = 1;
     Fit fit_ = Contain;
     bool skipped_ = false;
+    /// Waits in the list of pictures that changed.
+    bool queued_ = false;
 };
 
 } // namespace zorvat

@@ -6,6 +6,8 @@
 #include "engine/scene/stage.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
 #include <fmt/format.h>
 
 #include <cxxabi.h>
@@ -76,6 +78,9 @@ struct Provisional {
     void keep() { node = {}; }
     Node node;
 };
+
+/// Standing screens still to be built, in the order of their plans.
+std::vector<Postponed*> waiting;
 
 } // namespace
 
@@ -209,6 +214,43 @@ Component* Components::above(const Node& node) {
             return state->components.front().get();
     }
     return nullptr;
+}
+
+void Postponed::hold(const Node& parent, Builder build) {
+    place_ = Node::createEmpty(parent);
+    build_ = std::move(build);
+    waiting.push_back(this);
+}
+
+void Postponed::build() {
+    if (!build_)
+        return;
+    std::erase(waiting, this);
+    const Builder make = std::exchange(build_, {});
+    if (const Node place = std::exchange(place_, {})) {
+        make(place);
+        place.destroy();
+    }
+}
+
+void Postponed::buildAll() {
+    while (!waiting.empty())
+        waiting.front()->build();
+}
+
+void Postponed::dropAll() {
+    for (Postponed* screen : std::exchange(waiting, {})) {
+        screen->place_ = {};
+        screen->build_ = {};
+    }
+}
+
+void Postponed::buildInTurn() {
+    if (waiting.empty())
+        return;
+    waiting.front()->build();
+    if (!waiting.empty())
+        QTimer::singleShot(0, &Stage::window(), buildInTurn);
 }
 
 } // namespace zorvat

@@ -149,6 +149,75 @@ private:
 template <class T>
 using Screen = Single<T, View<T>>;
 
+/// The engine's side of a standing screen that waits to be built.
+class Postponed {
+public:
+    /// Builds every standing screen that still waits; for what they all answer, such as a screen switch.
+    static void buildAll();
+    /// Builds them one in each turn of the event loop, so that frames and replies get theirs between them;
+    /// for a moment when the game only waits.
+    static void buildInTurn();
+    /// Forgets the waiting ones, whose places go with the stage.
+    static void dropAll();
+
+protected:
+    using Builder = std::function<void(const Node& place)>;
+
+    /// Keeps a place under `parent` for the screen that `build` makes beside it.
+    void hold(const Node& parent, Builder build);
+    void build();
+
+private:
+    Node place_;
+    Builder build_;
+};
+
+/// The instance of a screen that stands for the whole run, built when first used, or when the game has time
+/// for it: a start waits for no more than its first frame shows. Reads like a `Ref` otherwise.
+template <class T>
+class Standing : private Postponed {
+public:
+    /// Holds its place among the children of `parent`, behind what is made there afterwards.
+    void plan(const Node& parent) {
+        hold(parent, [](const Node& place) {
+            const Node node = Node::create(T::templates().front(), place.parent());
+            node.stackBefore(place);
+            Components::attachToNew(node, [] { return std::make_unique<T>(); });
+        });
+    }
+
+    T* get() {
+        build();
+        return made_.get();
+    }
+    explicit operator bool() { return get() != nullptr; }
+    T* operator->() {
+        build();
+        return made_.operator->();
+    }
+    T& operator*() { return *operator->(); }
+
+    Standing& operator=(T* made) {
+        made_ = made;
+        return *this;
+    }
+
+private:
+    Ref<T> made_;
+};
+
+/// A screen that stands for the whole run; its `Inst` builds it when it is first used.
+template <class T>
+class StandingScreen : public View<T> {
+public:
+    static inline Standing<T> Inst;
+
+    bool isScreen() const override { return true; }
+
+private:
+    void publish() final { Inst = static_cast<T*>(this); }
+};
+
 /// A single component without a template of its own.
 template <class T>
 using Service = Single<T, Component>;

@@ -351,6 +351,11 @@ void Node::bringToFront() const {
         item()->stackAfter(front);
 }
 
+void Node::stackBefore(const Node& sibling) const {
+    if (item() && sibling && sibling.item()->parentItem() == item()->parentItem())
+        item()->stackBefore(sibling.item());
+}
+
 void Node::set(const char* property, const Value& value) const {
     if (!item())
         return;

@@ -83,6 +83,8 @@ public:
     /// Moves it to the front of another parent, keeping its world position.
     void setParent(const Node& parent) const;
     void bringToFront() const;
+    /// Puts it right behind a sibling.
+    void stackBefore(const Node& sibling) const;
 
     /// Sets a property that the template declares for its looks, such as `selected`.
     void set(const char* property, const Value& value) const;

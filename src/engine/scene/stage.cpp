@@ -8,6 +8,7 @@
 #include "engine/quick/items.h"
 #include "engine/quick/picture_item.h"
 #include "engine/quick/pointer_item.h"
+#include "engine/scene/component.h"
 #include "engine/scene/node_state.h"
 
 #include <QElapsedTimer>
@@ -138,6 +139,11 @@ private:
             // While frames are being drawn, the display sets the pace instead of the timer.
             if (frameTimer_.isActive() && sinceTick_.hasExpired(shortestFrame.count()))
                 tick();
+            PictureItem::drawAhead();
+            break;
+        case QEvent::Expose:
+            // The first frame also waits for the graphics to start, time enough to draw its pictures.
+            PictureItem::drawAhead();
             break;
         case QEvent::MouseButtonPress:
         case QEvent::TouchBegin:
@@ -232,6 +238,7 @@ Stage::Stage(const Options& options) {
 }
 
 Stage::~Stage() {
+    Postponed::dropAll();
     // Front to back and newest first, so that a component still finds what it was built on.
     for (auto layer = impl_->layers.rbegin(); layer != impl_->layers.rend(); ++layer) {
         while (!(*layer)->childItems().isEmpty())

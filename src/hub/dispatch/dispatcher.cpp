@@ -36,6 +36,8 @@ void showError(const std::string& text) {
 } // namespace
 
 void GS::SocketHandler_OnSocketResponse(const Json& received) {
+    // The screens that answer server messages are all there before the first message is handled.
+    Postponed::buildAll();
     const Json& whole = SocketHandler::Inst->isEncrypt ? received : member(received, "data");
     const std::string name = checkSTRINGParseAndGetValue(whole, "en");
     const Message message{whole, member(whole, "data"), checkSTRINGParseAndGetValue(whole, "message", "Nil")};

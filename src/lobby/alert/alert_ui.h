@@ -5,7 +5,7 @@
 namespace zorvat {
 
 /// The one modal alert. Opening a panel leaves the others up: to replace them, call `CloseAlert` first.
-class AlertUI : public Screen<AlertUI> {
+class AlertUI : public StandingScreen<AlertUI> {
 public:
     void InitAlert(std::string_view message);
     void InitFreeChipsAlert(std::string_view message);

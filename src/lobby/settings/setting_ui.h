@@ -5,7 +5,7 @@
 namespace zorvat {
 
 /// The settings of the lobby and the table. It lives for the whole run, collapsed while closed.
-class SettingUI : public Screen<SettingUI> {
+class SettingUI : public StandingScreen<SettingUI> {
 public:
     /// Opens it; with `isSiblingChange`, in front of the other popups.
     void InitUI(bool isSiblingChange);
