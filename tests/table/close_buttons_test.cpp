@@ -41,6 +41,16 @@ INSTANTIATE_TEST_SUITE_P(Table, TableCloseButtonTest,
                                                      test.sitDown(4);
                                                      test.tap("customChat");
                                                  }},
+                                         Opening{"ChatUI",
+                                                 [](TableCloseButtonTest& test) {
+                                                     test.sitDown(4);
+                                                     test.tap("chat");
+                                                 }},
+                                         Opening{"EmojiUI",
+                                                 [](TableCloseButtonTest& test) {
+                                                     test.sitDown(4);
+                                                     test.tap("emoji");
+                                                 }},
                                          Opening{"InviteUI",
                                                  [](TableCloseButtonTest& test) {
                                                      test.sitDown(4);
