@@ -17,7 +17,7 @@ private:
     void onCreate() override { node().hide(); }
 
     Node exitShield{this, "exitShield"};
-    PopupMotion motion{Group(this, "_blurBG"), Node(this, "popup")};
+    PopupMotion motion{Group(this, "_blurBG"), Node(this, "popup"), Node(this, "closeBtn")};
 };
 
 } // namespace zorvat

@@ -70,6 +70,18 @@ protected:
     Ref<FakeAdNetwork> ads;
 };
 
+TEST_F(WinUITest, TheButtonsComeWhereThePanelRests) {
+    // A finger that goes for a button that still moves finds it gone by the time it lifts.
+    for (const std::string_view button : {"continue", "exit"}) {
+        receive("userWinner", result());
+        const std::vector<QPointF> offered = placesOffered(button, "WinUI", 1.5s);
+        ASSERT_THAT(offered, testing::Not(testing::IsEmpty())) << button;
+        EXPECT_THAT(offered, testing::Each(IsWithinAPixelOf(offered.back()))) << button;
+        WinUI::Inst->destroy();
+        stepFrame();
+    }
+}
+
 TEST_F(WinUITest, AWinListsTheFinishersAndIsCelebrated) {
     finish();
     EXPECT_TRUE(sees("You Won"));

@@ -30,7 +30,10 @@ void scaleCloseButton(const Node& button, double scale, const PopupTiming& timin
 } // namespace
 
 PopupMotion::PopupMotion(Node backdrop, Node panel, Node closeButton)
-    : backdrop_(std::move(backdrop)), panel_(std::move(panel)), closeButton_(std::move(closeButton)) {
+    : PopupMotion(std::move(backdrop), std::move(panel), std::vector<Node>{std::move(closeButton)}) {}
+
+PopupMotion::PopupMotion(Node backdrop, Node panel, std::vector<Node> buttons)
+    : backdrop_(std::move(backdrop)), panel_(std::move(panel)), buttons_(std::move(buttons)) {
     // Unseen until it opens, which may be a frame after it is made.
     backdrop_.setAlpha(0);
     panel_.setScale(0);
@@ -64,14 +67,20 @@ void PopupMotion::open(Tween panelTween, const PopupTiming& timing) {
     closing_ = false;
     backdrop_.setAlpha(0);
     fade(backdrop_, 1, timing, 0.2s);
-    closeButton_.stopTweens();
-    closeButton_.setScale(0);
-    panelTween.then([button = closeButton_, timing] { scaleCloseButton(button, 1, timing); });
+    for (const Node& button : buttons_) {
+        button.stopTweens();
+        button.setScale(0);
+    }
+    panelTween.then([buttons = buttons_, timing] {
+        for (const Node& button : buttons)
+            scaleCloseButton(button, 1, timing);
+    });
 }
 
 void PopupMotion::close(Tween panelTween, PopupTiming::End usualEnd, Seconds usualFade, const PopupTiming& timing,
                         std::function<void()> closed) {
-    scaleCloseButton(closeButton_, 0, timing);
+    for (const Node& button : buttons_)
+        scaleCloseButton(button, 0, timing);
     Tween fadeTween = fade(backdrop_, 0, timing, usualFade);
     (timing.end.value_or(usualEnd) == PopupTiming::WithFade ? fadeTween : panelTween).then(std::move(closed));
 }

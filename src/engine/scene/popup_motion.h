@@ -3,6 +3,7 @@
 #include "engine/scene/tween.h"
 
 #include <optional>
+#include <vector>
 
 namespace zorvat {
 
@@ -25,11 +26,13 @@ struct PopupTiming {
 };
 
 /// The ways in which popups come and go: the backdrop fades while the panel pops or slides.
-/// A close button, when one is given, pops in after the panel and out with it.
+/// A close button, or the buttons that lead out, when given, pop in where they rest after the panel, and out with it.
 /// Closing a popup that is already closing does nothing.
 class PopupMotion {
 public:
     PopupMotion(Node backdrop, Node panel, Node closeButton = {});
+    /// Each button grows in its own place, where a row growing as one would spread them.
+    PopupMotion(Node backdrop, Node panel, std::vector<Node> buttons);
 
     /// Usually: fade 0.2 s, panel 0.4 s with a back-out ease, close button 0.5 s.
     void popIn(const PopupTiming& timing = {});
@@ -51,7 +54,7 @@ private:
 
     Node backdrop_;
     Node panel_;
-    Node closeButton_;
+    std::vector<Node> buttons_;
     bool closing_ = false;
 };
 

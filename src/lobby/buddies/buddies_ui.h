@@ -31,7 +31,7 @@ private:
     void showView(bool isSearch) const;
     void CloseScreen();
 
-    PopupMotion motion{Node(this, "_blurBG"), Node(this, "popUp")};
+    PopupMotion motion{Node(this, "_blurBG"), Node(this, "popUp"), Node(this, "closeBtn")};
     std::vector<Node> MainTab = fields("MainTab");
     Node FriendListUI{this, "FriendListUI"};
     Node AddFriendUI{this, "AddFriendUI"};

@@ -14,7 +14,8 @@ private:
     void onStart() override;
     void onAction(std::string_view id) override { OnUIBtnClick(id); }
 
-    PopupMotion motion{Node(this, "_blurBG"), Node(this, "popUp")};
+    /// Its one button comes when the card rests, so that it is where a finger finds it.
+    PopupMotion motion{Node(this, "_blurBG"), Node(this, "popUp"), Node(this, "closeBtn")};
     Label title{this, "title"};
 };
 

@@ -16,7 +16,7 @@ private:
     void onAction(std::string_view id) override { onUIOptionClick(id); }
     void followSwipe(Stage::PointerPhase phase, Vec2 point);
 
-    PopupMotion motion{Node(this, "BlurBG"), Node(this, "popup")};
+    PopupMotion motion{Node(this, "BlurBG"), Node(this, "popup"), Node(this, "closeBtn")};
     Attached<Pager> shopParent{this, "shopParent"};
     /// Where the press began; empty when that was before the shop opened.
     std::optional<Vec2> touchPos;

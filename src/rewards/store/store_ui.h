@@ -27,7 +27,7 @@ private:
     void showTab(Tab chosen) const;
     void CloseScreen();
 
-    PopupMotion motion{Node(this, "UI"), Node(this, "popup")};
+    PopupMotion motion{Node(this, "UI"), Node(this, "popup"), Node(this, "closeBtn")};
     ScrollView chatStoreCellParent{this, "chatStoreCellParent"};
     ScrollView emojiStoreCellParent{this, "emojiStoreCellParent"};
     std::vector<Node> emojiCells = fields("emojiCells");

@@ -29,7 +29,7 @@ private:
     Toggle customChatOnOff{this, "customChatOnOff"};
     InputField chatInputField{this, "chatInputField"};
     ScrollView container{this, "container"};
-    PopupMotion motion{_UI, panelRect};
+    PopupMotion motion{_UI, panelRect, Node(this, "closeBtn")};
 };
 
 /// One message of the history.

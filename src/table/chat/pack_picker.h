@@ -24,7 +24,7 @@ private:
     std::string_view storeTab;
     Group _UI{screen, "_UI"};
     Node panelRect{screen, "panelRect"};
-    PopupMotion motion{_UI, panelRect};
+    PopupMotion motion{_UI, panelRect, Node(screen, "closeBtn")};
 
 protected:
     Node emptyObj{screen, "emptyObj"};

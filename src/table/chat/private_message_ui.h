@@ -23,7 +23,7 @@ private:
 
     Group _blurBG{this, "_blurBG"};
     Node popUp{this, "popUp"};
-    PopupMotion motion{_blurBG, popUp};
+    PopupMotion motion{_blurBG, popUp, Node(this, "closeBtn")};
 };
 
 /// A row of that sheet: the other player's message and the player's own.

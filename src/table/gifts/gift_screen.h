@@ -47,7 +47,7 @@ private:
     Group _blurBG{this, "_blurBG"};
     Node popUp{this, "popUp"};
     ScrollView container{this, "container"};
-    PopupMotion motion{_blurBG, popUp};
+    PopupMotion motion{_blurBG, popUp, Node(this, "closeBtn")};
     Ref<GiftRend> _selectedCell;
     int _toSi = 0;
 };

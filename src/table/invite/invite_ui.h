@@ -44,7 +44,7 @@ private:
 
     Group _UI{this, "_UI"};
     Node panelRect{this, "panelRect"};
-    PopupMotion motion{_UI, panelRect};
+    PopupMotion motion{_UI, panelRect, Node(this, "closeBtn")};
     ScrollView _cellParent{this, "_cellParent"};
     Node noBuddyObj{this, "noBuddyObj"};
     Node noMatchObj{this, "noMatchObj"};

@@ -47,7 +47,7 @@ private:
     Node playAgainBtn{this, "playAgainBtn"};
     Label countDownTxt{this, "countDownTxt"};
     Particles coinParticalSys{this, "coinParticalSys"};
-    PopupMotion motion{UI, popUp};
+    PopupMotion motion{UI, popUp, {playAgainBtn, Node(this, "exitBtn")}};
 
     std::vector<Ref<WinnerPlayerCell>> cells;
     int zorvatSeatIndex = -1;

@@ -10,6 +10,7 @@ Item {
     property alias message: message.text
     property alias buttonText: button.text
     property alias action: button.action
+    property alias buttonName: button.objectName
     default property alias art: stage.data
 
     anchors.fill: parent

@@ -6,6 +6,7 @@ NoticeCard {
     message: "Follow suit when you can, and empty your hand before the others do. Double-tap a card to throw it."
     buttonText: "Let's Play"
     action: "close"
+    buttonName: "closeBtn"
 
     Glow { anchors.centerIn: parent; size: 340; opacity: 0.4 }
 

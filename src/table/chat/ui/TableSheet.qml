@@ -31,7 +31,7 @@ Item {
             Icon { id: symbol; x: Theme.padding; y: 22; size: 32; tint: Theme.gold }
             Heading { id: heading; x: 68; y: 12; height: 52; color: Theme.gold }
             Item { id: inside; anchors { fill: parent; margins: 20; topMargin: 72 } }
-            CloseButton { x: panel.width - 6 - width / 2; y: 6 - height / 2 }
+            CloseButton { objectName: "closeBtn"; x: panel.width - 6 - width / 2; y: 6 - height / 2 }
         }
     }
 }

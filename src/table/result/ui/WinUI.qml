@@ -135,7 +135,7 @@ Item {
                 spacing: 16
 
                 GameButton { objectName: "playAgainBtn"; action: "continue"; text: "Play Again"; icon: "refresh" }
-                GameButton { width: 170; action: "exit"; text: "Leave"; icon: "logout"; kind: "secondary" }
+                GameButton { objectName: "exitBtn"; width: 170; action: "exit"; text: "Leave"; icon: "logout"; kind: "secondary" }
             }
 
             Particles {

@@ -1,16 +1,55 @@
-// At the top edge, clear of the hand. Taps pass through it.
+// A slim strip along the top edge, as a desktop shows a notification beside a window's content: it stays
+// above every panel, and so clear of titles and close buttons, between the lobby's name and bonus button,
+// and above the seats and the hand. Taps pass through it.
 import QtQuick
 
 Rectangle {
-    anchors { top: parent.top; topMargin: 8; horizontalCenter: parent.horizontalCenter }
-    width: 500
-    height: 72
-    radius: Theme.radius
+    anchors { top: parent.top; topMargin: 2; horizontalCenter: parent.horizontalCenter }
+    width: 480
+    height: 30
+    radius: height / 2
     color: Theme.night
     border { color: Theme.gold; width: 1 }
 
-    Picture { x: 12; y: 12; width: 48; height: 48; source: "icon" }
-    Label { objectName: "notificationTitle"; x: 74; y: 8; width: 270; color: Theme.gold }
-    Caption { anchors { right: parent.right; rightMargin: 16 } y: 12; text: "Test notification" }
-    Label { objectName: "notificationBody"; x: 74; y: 38; width: 418; font.pixelSize: Theme.fontCaption }
+    Picture { id: icon; x: 6; anchors.verticalCenter: parent.verticalCenter; width: 22; height: 22; source: "icon" }
+
+    Label {
+        id: heading
+
+        objectName: "notificationTitle"
+        anchors { left: icon.right; leftMargin: 8; verticalCenter: parent.verticalCenter }
+        width: Math.min(implicitWidth, 140)
+        font.pixelSize: Theme.fontCaption
+        color: Theme.gold
+    }
+
+    Label {
+        objectName: "notificationBody"
+        anchors {
+            left: heading.right
+            leftMargin: 8
+            right: tag.left
+            rightMargin: 8
+            verticalCenter: parent.verticalCenter
+        }
+        font.pixelSize: Theme.fontCaption
+    }
+
+    Rectangle {
+        id: tag
+
+        anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
+        width: 52
+        height: 22
+        radius: height / 2
+        color: Theme.gold
+
+        Label {
+            anchors.centerIn: parent
+            color: Theme.ink
+            font.pixelSize: Theme.fontCaption
+            font.weight: Font.Black
+            text: "TEST"
+        }
+    }
 }
