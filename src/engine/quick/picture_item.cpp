@@ -10,6 +10,9 @@
 #include <QSGImageNode>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace zorvat {
 
 namespace {
@@ -51,6 +54,33 @@ QSizeF sizeOf(const Sprite& sprite) {
     return {size.x, size.y};
 }
 
+QImage patterned(QImage image, const Sprite& pattern) {
+    const QSizeF tile = sizeOf(pattern);
+    QBrush tiles(pattern.render(qRound(tile.width()), qRound(tile.height())));
+    // Where an Image would lay its tiles: one in the middle, at a whole unit.
+    const auto offset = [](qreal length, qreal tileLength) { return std::trunc((length - tileLength) / 2); };
+    tiles.setTransform(QTransform::fromScale(pixelsPerUnit, pixelsPerUnit)
+                           .translate(offset(image.width() / pixelsPerUnit, tile.width()),
+                                      offset(image.height() / pixelsPerUnit, tile.height())));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.fillRect(image.rect(), tiles);
+    return image;
+}
+
+/// The scene graph blends whatever may have transparent pixels, and blending every pixel of a large
+/// picture is dear when the processor draws.
+QImage withoutUnusedAlpha(QImage image) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32)
+        return image;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return image;
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
@@ -61,6 +91,13 @@ PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
 QString PictureItem::source() const { return toQt(sprite_.path()); }
 
 void PictureItem::setSource(const QString& source) { setSprite(Sprite::named(source.toStdString())); }
+
+QString PictureItem::pattern() const { return toQt(pattern_.path()); }
+
+void PictureItem::setPattern(const QString& pattern) {
+    if (std::exchange(pattern_, Sprite::named(pattern.toStdString())) != pattern_)
+        Q_EMIT lookChanged();
+}
 
 void PictureItem::setSprite(Sprite sprite) {
     if (sprite == sprite_)
@@ -102,8 +139,8 @@ QRectF PictureItem::drawnRect() const {
 QImage PictureItem::shaped(QSize pixels) const {
     static QCache<QString, QImage> cache(cacheBytes);
     const qreal radius = round_ ? pixels.width() : radius_ * pixelsPerUnit;
-    const QString key =
-        toQt(fmt::format("{} {}x{} {} {}", sprite_.cacheKey(), pixels.width(), pixels.height(), fit_ == Cover, radius));
+    const QString key = toQt(fmt::format("{} {}x{} {} {} {}", sprite_.cacheKey(), pixels.width(), pixels.height(),
+                                         fit_ == Cover, radius, pattern_.cacheKey()));
     if (const QImage* cached = cache.object(key))
         return *cached;
 
@@ -117,6 +154,8 @@ QImage PictureItem::shaped(QSize pixels) const {
     } else {
         image = sprite_.render(pixels.width(), pixels.height());
     }
+    if (pattern_)
+        image = patterned(std::move(image), pattern_);
     if (radius > 0) {
         QPainterPath shape;
         if (round_)
@@ -145,6 +184,7 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         image = tinted(std::move(image), tint_);
     if (fill_ < 1)
         image = filled(image, fill_);
+    image = withoutUnusedAlpha(std::move(image));
 
     auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
     node->setOwnsTexture(true);
