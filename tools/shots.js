@@ -295,6 +295,40 @@ async function promotion(scope) {
   await client.quit();
 }
 
+/** A new player's first table greets them, and the level that their game completes brings its bonus. */
+async function notices(scope) {
+  const server = await startTableServer(scope, { seats: 3, cardsEach: 3 }, { speed: 4, notices: true });
+  const client = await server.guest();
+  await server.control('account', { id: client.player._id, set: { xp: 99 } });
+  await client.tap('playNow');
+  await shoot(client, 'welcome', { screen: 'WelcomePopup', action: 'close' });
+  await client.tap({ screen: 'WelcomePopup', action: 'close' });
+  await client.waitGone({ screen: 'WelcomePopup' });
+  await playGame(server, client);
+  // The bonus waits in the lobby, in front of it.
+  await client.tap({ screen: 'WinUI', action: 'exit' });
+  await shoot(client, 'level-up', { screen: 'LevelUp', action: 'close' });
+  await client.tap({ screen: 'LevelUp', action: 'close' });
+  await client.waitGone({ screen: 'LevelUp' });
+  await client.quit();
+}
+
+/** A player who still sees ads, after a screen whose closing always brings one. */
+async function interstitial(scope) {
+  const server = await Server.start(scope, { speed: 4 });
+  await server.keep('adChances', { all: 100, WR: 0 });
+  const dataDir = path.join(out, '.interstitial');
+  fs.mkdirSync(dataDir, { recursive: true });
+  fs.writeFileSync(path.join(dataDir, 'settings.ini'), '[General]\nrate=1\ntestConsent=given\n', { mode: 0o600 });
+  scope.after(async () => fs.rmSync(dataDir, { recursive: true, force: true }));
+  const client = await server.guest({ dataDir, prompts: true });
+  await client.tap('setting');
+  await client.tap({ screen: 'SettingUI', action: 'close' });
+  await shoot(client, 'ad-interstitial', AD);
+  await closeAd(client);
+  await client.quit();
+}
+
 async function outages(scope) {
   const server = await Server.start(scope, { speed: 4 });
   const client = await server.guest();
@@ -415,7 +449,7 @@ async function teams(scope) {
   await pickFile(client, BADGE);
   await client.tap({ action: 'crop' });
   await client.waitGone({ action: 'gallary' });
-  await fill(client, 'teamName', 'Night Owls of the Northern Lakes');
+  await fill(client, 'teamName', 'Night Owls of the Northern Lakes and the Quiet Hills');
   await fill(client, 'description', 'We play late, we play fair, and we never leave a table half full.');
   await client.tap({ name: 'playerCapacity' });
   await client.tap({ text: '100 Players ' });
@@ -464,6 +498,8 @@ const SCENES = {
   lobby: lobbyPopups,
   'daily-bonus': dailyBonus,
   promotion,
+  notices,
+  interstitial,
   outages,
   'table-3': (s) => table(s, { seats: 3, name: 'table-3-seats' }),
   'table-4': (s) => table(s, { seats: 4, name: 'table-4-seats', popups: true }),

@@ -8,7 +8,6 @@ const { seed } = require('../teams/seed');
 const { PRIVATE, PUBLIC, isMember, teamData, teamsOf } = require('../teams/teams');
 const { isUpload } = require('./uploads');
 
-const MAX_NAME_LENGTH = 30;
 const CAPACITY_RANGE = [50, 1000];
 const BADGE_RANGE = [1, 28];
 
@@ -23,7 +22,7 @@ function badgeOf(server, data) {
 }
 
 function formOf(server, data) {
-  const teamName = textOf(data, 'teamName', MAX_NAME_LENGTH);
+  const teamName = textOf(data, 'teamName');
   if (!teamName) throw new Refusal('A team needs a name.');
   const country = integerOf(data, 'country', 1, placesIn().length);
   const state = integerOf(data, 'state', 1, placesIn(country).length);

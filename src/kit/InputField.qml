@@ -20,6 +20,9 @@ T.TextField {
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontBody
     font.weight: Font.Bold
+    // Out of use, a long text shows its start, where a player begins to read.
+    onActiveFocusChanged: if (!activeFocus) cursorPosition = 0
+    onTextChanged: if (!activeFocus) cursorPosition = 0
 
     background: FieldFrame {
         active: root.activeFocus

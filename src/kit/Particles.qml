@@ -45,25 +45,18 @@ Item {
         lastParticle.restart();
     }
 
-    // Not a pause: while only pauses run, Qt times them by the wall clock instead of the game's, and
-    // catches them up inside whatever starts the next animation, such as the loader making a system.
-    NumberAnimation {
+    Timer {
         id: lastParticle
 
-        target: field
-        property: "airTime"
-        from: 0
-        to: 1
-        duration: root.look.life + 2 * root.warmUpTime
+        interval: root.look.life + 2 * root.warmUpTime
         // The loader is gone if the screen was destroyed while particles were in the air.
-        onFinished: if (field) field.lingering = false
+        onTriggered: if (field) field.lingering = false
     }
 
     Loader {
         id: field
 
         property bool lingering: false
-        property real airTime: 0
 
         anchors.fill: parent
         active: root.visible && (root.playing || lingering)

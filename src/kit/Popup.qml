@@ -9,7 +9,7 @@ Item {
     property real panelHeight: 590
     property real padding: Theme.padding
     property bool closable: true
-    property alias closeAction: closeButton.action
+    property string closeAction: "close"
     property string dimmerName: "BlurBG"
     property string panelName: "popup"
     property string titleName: "title"
@@ -70,6 +70,8 @@ Item {
 
                 objectName: root.closeName
                 anchors.centerIn: parent
+                // A cross that never shows passes nothing.
+                action: root.closable ? root.closeAction : ""
             }
         }
     }

@@ -70,7 +70,8 @@ void DashboardUI::OnDashboardBtnClick(std::string_view id) {
         {"teamExplore", [](DashboardUI&) { GS::Inst->request("suggestedTeams"); }},
     };
     playClick();
-    press(buttons, id, *this);
+    if (!press(buttons, id, *this))
+        Component::onAction(id);
 }
 
 void DashboardUI::shareGame() { GS::Inst->share(GS::Inst->deployment._shareTxt + " " + GS::Inst->getShareRateUrl()); }

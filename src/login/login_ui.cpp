@@ -91,6 +91,8 @@ void LoginUI::OnUIBtnCLick(std::string_view id) {
     } else if (id == "apple") {
         PreLoader::Inst->EnablePreloader(signInTimeout);
         AppleSigninManager::Inst->onSignInWithApple();
+    } else {
+        Component::onAction(id);
     }
 }
 

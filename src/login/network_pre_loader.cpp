@@ -21,7 +21,9 @@ void NetworkPreLoader::onUpdate() {
         HideNetworkError();
 }
 
-void NetworkPreLoader::onAction(std::string_view) {
+void NetworkPreLoader::onAction(std::string_view id) {
+    if (id != "network")
+        return Component::onAction(id);
     playClick();
     AlertUI::Inst->InitNetworkPopupAlert();
 }

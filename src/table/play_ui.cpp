@@ -139,7 +139,9 @@ void PlayUI::OnUIClick(std::string_view id) {
         SettingUI::Inst->InitUI(false);
     else if (id == "private")
         sharePrivateCode();
-    else if (id == "score" && playersData.size() < fewestSeatsForScores)
+    else if (id != "score")
+        Component::onAction(id);
+    else if (playersData.size() < fewestSeatsForScores)
         GS::ShowToastMsg("Not enough data to show!", 2);
 }
 

@@ -38,6 +38,8 @@ void SPlayer::onAction(std::string_view id) {
         OnProfileViewClick();
     else if (id == "gift")
         OnGiftClick();
+    else
+        Component::onAction(id);
 }
 
 bool SPlayer::isLocalUser() const { return _player._id == GS::Inst->_myDetail._id; }

@@ -58,6 +58,8 @@ void BadgeChooser::onBadgeUpload(std::string_view action) {
         pickAfterVideo(PictureSource::Gallery);
     else if (action == "close")
         ImageUploadObj.hide();
+    else
+        Component::onAction(action);
 }
 
 void BadgeChooser::pickAfterVideo(PictureSource source) {

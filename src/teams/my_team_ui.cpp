@@ -55,6 +55,8 @@ void MyTeamUI::onTeamInfoOptions(std::string_view option) {
         GS::Inst->request("leaveTeam", aboutShownTeam());
     else if (option == "edit")
         onEditTeam();
+    else
+        Component::onAction(option);
 }
 
 void MyTeamUI::leaveTeam(const Json& data) const {

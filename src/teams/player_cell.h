@@ -12,7 +12,7 @@ public:
     void OnProfileViewClick() const;
 
 private:
-    void onAction(std::string_view) override { OnProfileViewClick(); }
+    void onAction(std::string_view id) override { id == "viewMember" ? OnProfileViewClick() : Component::onAction(id); }
 
     Attached<IMGLoader> profileImg{this, "profileImg"};
     Label usernameTxt{this, "usernameTxt"};

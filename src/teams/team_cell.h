@@ -19,7 +19,7 @@ public:
     void onView() const;
 
 private:
-    void onAction(std::string_view) override { onView(); }
+    void onAction(std::string_view id) override { id == "viewTeam" ? onView() : Component::onAction(id); }
 
     Attached<IMGLoader> profileImg{this, "profileImg"};
     Label teamNameTxt{this, "teamNameTxt"};

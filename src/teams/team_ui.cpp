@@ -61,6 +61,8 @@ void TeamUI::OnUIBtnClick(std::string_view id) {
         selectTab(Create);
     else if (id == "joinTeamViaCode")
         joinByCode();
+    else
+        Component::onAction(id);
 }
 
 void TeamUI::selectTab(Tab tab) const {

@@ -36,6 +36,8 @@ const MOMENTS = {
 const KINDS = [['cut', 0.6], ['twice', 0.2], ['restart', 0.2]];
 /** A second cut comes while the game may still be reconnecting after the first. */
 const SECOND_CUT_MS = 1500;
+/** A cut that takes longer than this to recover is told in full. */
+const SLOW_MS = 8000;
 
 const isTableCard = (item) => item.cell === 'CardCell' && item.card !== '';
 const sorted = (names) => [...names].sort();
@@ -107,15 +109,18 @@ class Cuts {
     await this.#server.control('account', { id: this.#id, set: { userName } });
     const kind = this.#pick(KINDS);
     const started = Date.now();
+    const logFrom = this.#client.log.length;
     if (kind === 'restart') {
       await this.#server.restart();
     } else {
       await this.#server.control('cut', { id: this.#id });
       if (kind === 'twice') await this.#cutAgain();
     }
+    // A restart on a loaded machine takes a while of its own.
+    const cutMs = Date.now() - started;
     await this.#expectBack(userName, `${kind} at the ${moment}`);
     this.#client.expectCalm();
-    this.#record(moment, kind, Date.now() - started);
+    this.#record(moment, kind, Date.now() - started, `${cutMs} ms of it the cut's own`, this.#client.log.slice(logFrom));
     return kind;
   }
 
@@ -148,8 +153,9 @@ class Cuts {
     }
   }
 
-  #record(moment, kind, ms) {
+  #record(moment, kind, ms, cutOwn, logged) {
     const { tally } = this;
+    if (ms > SLOW_MS) tally.slow.push(`${kind} at the ${moment}, cut ${this.#count}: back after ${ms} ms, ${cutOwn}; the game logged:\n${logged}`);
     tally.cuts += 1;
     tally.byMoment[moment] = (tally.byMoment[moment] ?? 0) + 1;
     tally.byKind[kind] = (tally.byKind[kind] ?? 0) + 1;
@@ -217,7 +223,7 @@ describe(`games with cut links, seed ${SEED}`, { concurrency: LANES }, () => {
   for (let lane = 0; lane < LANES; lane += 1) {
     const games = Math.floor(GAMES / LANES) + (lane < GAMES % LANES ? 1 : 0);
     test(`player ${lane + 1} plays ${games}`, async (t) => {
-      const tally = { games: 0, cuts: 0, byMoment: {}, byKind: {}, backMs: [] };
+      const tally = { games: 0, cuts: 0, byMoment: {}, byKind: {}, backMs: [], slow: [] };
       try {
         await playLane(t, lane, games, tally);
       } finally {
@@ -226,6 +232,7 @@ describe(`games with cut links, seed ${SEED}`, { concurrency: LANES }, () => {
         const mean = tally.backMs.reduce((sum, ms) => sum + ms, 0) / Math.max(1, tally.backMs.length);
         t.diagnostic(`${tally.games} games, ${tally.cuts} cuts; by moment ${JSON.stringify(tally.byMoment)}; ` +
           `by kind ${JSON.stringify(tally.byKind)}; back after ${Math.round(mean)} ms on average, ${slowest} ms at most`);
+        for (const slow of tally.slow) t.diagnostic(slow);
       }
     });
   }

@@ -15,8 +15,8 @@ const SPEED = 4;
 const ACTIONS_BETWEEN_CHECKS = 100;
 /** A long run tells how far it has come. */
 const ACTIONS_BETWEEN_REPORTS = 1000;
-/** Taps that a player would try on the way back, before any other. */
-const WAYS_BACK = /^(close|closeBtn|cross|back|backBtn|skip|ok|leave|stay|yes|no|cancel|later|guest)$|close/i;
+/** Taps that a player would try on the way back, before any other; a prize that has no close button is collected. */
+const WAYS_BACK = /^(close|closeBtn|cross|back|backBtn|skip|ok|leave|stay|yes|no|cancel|later|guest|collect)$|close/i;
 const MOST_STEPS_BACK = 40;
 /** The web view's own code trips the sanitizers' stricter checks. */
 const WITH_BROWSER = { env: { ASAN_OPTIONS: 'new_delete_type_mismatch=0:detect_leaks=0' } };

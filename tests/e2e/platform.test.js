@@ -110,11 +110,16 @@ test('on the live server, events are recorded and pushes arrive, and the token s
 test('the timer bonus reminds the player when it is ready, over whatever is open', async (t) => {
   // At the real pace, since the reminder shows for a few seconds only.
   const server = await Server.start(t);
-  await server.control('config', { MAGIC_TIME: [10, 600] });
   const client = await server.guest();
+  // A new account's bonus is due at once, so its first reminder came with the login.
+  await client.waitGone({ screen: 'TestNotification' });
   await client.tap('setting');
   const logout = { screen: 'SettingUI', action: 'logout', enabled: true };
   await client.waitFor(logout);
+  // The server's answer to a collection starts the next wait, which ends while the settings are open,
+  // however long the machine took to open them.
+  const collected = { collectTimerBonusIndex: 1, remainingTimeSec: 1 };
+  await server.control('push', { id: client.player._id, en: 'collectTimerBonus', data: collected });
   const reminder = await client.waitFor({ screen: 'TestNotification', name: 'notificationTitle' });
   assert.equal(reminder.text, 'Timer Bonus');
   assert.notDeepEqual(await client.look(logout), []);

@@ -68,3 +68,23 @@ test('a link cut in the wait, the countdown, the boot, the deal, a trick and the
   await client.quit();
   assert.equal(server.log, '');
 });
+
+test('a refusal at a rejoined table goes with the table when a restart of the server ends it', async (t) => {
+  const server = await startTableServer(t, { countdown: 1, afterDeal: 1, cardsEach: 6, seats: 3 });
+  const client = await server.guest();
+  const refusal = 'You cannot play this card now.';
+  await client.tap('playNow');
+  await expectTurn(client, (await nextTurn(server, [client])).table);
+  await cutAndRejoin(server, client, 'turn');
+
+  // The server's answer to a throw that it no longer takes.
+  await server.control('push', { id: client.player._id, en: 'throwCard', status: 'error', message: refusal });
+  await client.waitFor({ screen: 'AlertUI', text: refusal });
+  await server.restart();
+  await client.waitFor({ screen: 'DashboardUI', enabled: true });
+  assert.deepEqual(await client.look({ screen: 'AlertUI' }), []);
+  assert.equal((await tableOf(server, client)).phase, 'none');
+
+  await client.quit();
+  assert.equal(server.log, '');
+});

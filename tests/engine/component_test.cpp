@@ -11,7 +11,10 @@ using testing::ThrowsMessage;
 constexpr auto panelSource = R"(Item {
     objectName: "Panel"; anchors.fill: parent
     Label { objectName: "title" }
-    Item { objectName: "inner"; GameButton { action: "press"; text: "Press" } }
+    Item {
+        objectName: "inner"; width: 400; height: 100
+        Row { GameButton { action: "press"; text: "Press" } GameButton { action: "stray"; text: "Stray" } }
+    }
 })";
 
 std::vector<std::string> trace;
@@ -26,7 +29,7 @@ struct Panel : Service<Panel> {
     void onDestroy() override { trace.emplace_back("destroy"); }
     void onPause(bool) override { trace.emplace_back("pause"); }
     void onUpdate() override { ++frames; }
-    void onAction(std::string_view) override { pressed(); }
+    void onAction(std::string_view id) override { id == "press" ? pressed() : Component::onAction(id); }
 
     Sequence endMidway() {
         co_await delay(0.1s);
@@ -109,6 +112,19 @@ TEST_F(ComponentTest, NothingRunsAfterItIsDestroyedMidway) {
         EXPECT_FALSE(Panel::Inst);
         EXPECT_THAT(trace, ElementsAre("disable", "destroy"));
     }
+}
+
+// An id that no handler takes is a fault of the program, and the tests refuse the line.
+TEST_F(ComponentTest, AnIdThatNoHandlerTakesIsReported) {
+    attach<Panel>(fromQml(panelSource));
+    fromQml("GameButton { y: 300; action: 'lost'; text: 'Lost' }");
+    stepFrame();
+
+    // The field hands the id on to the panel it is attached inside, which knows it no more.
+    expectLogged(R"(Unhandled button "stray" on Panel)");
+    tap("stray");
+    expectLogged(R"(Unhandled button "lost" on an item without a component)");
+    tap("lost");
 }
 
 TEST_F(ComponentTest, AMissingOrMistypedFieldIsNamed) {

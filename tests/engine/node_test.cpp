@@ -194,6 +194,35 @@ TEST_F(NodeTest, TemplateAnimationsFollowTheSteppedClock) {
     EXPECT_NEAR(spinner.rotation(), 50, 1);
 }
 
+TEST_F(NodeTest, TemplatePausesAndTimersWaitOnTheGamesClockEvenWhenNothingElseMoves) {
+    const Node waiting = fromQml(R"(Item {
+        property int pauses: 0
+        property int ticks: 0
+        SequentialAnimation { running: true; PauseAnimation { duration: 150 } ScriptAction { script: pauses++ } }
+        Timer { interval: 150; running: true; repeat: true; onTriggered: ticks++ }
+    })");
+    const auto counts = [&] {
+        return std::pair(waiting.item()->property("pauses").toInt(), waiting.item()->property("ticks").toInt());
+    };
+
+    const auto later = std::chrono::steady_clock::now() + 400ms;
+    EXPECT_TRUE(waitFor([&] { return std::chrono::steady_clock::now() > later; }));
+    EXPECT_EQ(counts(), std::pair(0, 0)) << "real time alone moved them";
+
+    step(0.12s);
+    EXPECT_EQ(counts(), std::pair(0, 0));
+    step(0.05s);
+    EXPECT_EQ(counts(), std::pair(1, 1));
+
+    Clock::setScale(0);
+    EXPECT_TRUE(waitFor([&] { return std::chrono::steady_clock::now() > later + 400ms; }));
+    step(1s);
+    EXPECT_EQ(counts(), std::pair(1, 1)) << "they ran while the game's clock stood";
+    Clock::setScale(1);
+    step(0.3s);
+    EXPECT_EQ(counts(), std::pair(1, 3));
+}
+
 TEST_F(NodeTest, AStillWindowDrawsNoFrames) {
     int frames = 0;
     QObject counter;

@@ -4,6 +4,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTcpServer>
+#include <private/qquickitem_p.h>
 
 #include <array>
 
@@ -81,6 +82,23 @@ TEST_F(WidgetTest, APatternIsTiledIntoThePictureAsAnImageWouldTileIt) {
         EXPECT_EQ(shot.copy(at), shot.copy(at.translated(at.width() + 10, 0))) << at.width() << "x" << at.height();
 }
 
+TEST_F(WidgetTest, AHiddenPictureHoldsNoTextureAndIsDrawnAgainWhenShown) {
+    const Node screen = fromQml("Item { Picture { objectName: 'it'; width: 100; height: 100; source: 'coin' } }");
+    const Picture picture = screen.find<Picture>("it");
+    const auto hasTexture = [&] { return QQuickItemPrivate::get(picture.item())->paintNode != nullptr; };
+    const auto drawnMiddle = [] { return Stage::window().grabWindow().pixelColor(50, 50); };
+
+    const QColor shown = drawnMiddle();
+    EXPECT_NE(shown, Stage::window().color());
+    EXPECT_TRUE(hasTexture());
+    screen.hide();
+    EXPECT_EQ(drawnMiddle(), Stage::window().color());
+    EXPECT_FALSE(hasTexture());
+    screen.show();
+    EXPECT_EQ(drawnMiddle(), shown);
+    EXPECT_TRUE(hasTexture());
+}
+
 TEST_F(WidgetTest, SpritesComeInNaturalOrderAndOnlyFromRasterBytes) {
     const auto avatars = Sprite::folder("Avatars");
     ASSERT_EQ(avatars.size(), 100);
@@ -140,6 +158,37 @@ TEST_F(WidgetTest, HandlersHearThePlayerButNotTheSetters) {
     EXPECT_EQ(backs, 0);
     pressBack();
     EXPECT_EQ(backs, 1);
+}
+
+TEST_F(WidgetTest, AFieldOutOfUseShowsTheStartOfALongText) {
+    const Node form = fromQml(R"(Column {
+        spacing: 20
+        InputField { objectName: "field"; width: 240 }
+        InputField { objectName: "other"; width: 240 }
+    })");
+    const auto field = form.find<InputField>("field");
+    const auto firstLetterAt = [&] {
+        QRectF place;
+        QMetaObject::invokeMethod(field.item(), "positionToRectangle", Q_RETURN_ARG(QRectF, place), Q_ARG(int, 0));
+        return place.x();
+    };
+    const double start = firstLetterAt();
+    const std::string longText = "The Knights of the Round Table and their squires";
+
+    // While it is typed, the end shows; once the player moves on, the start does.
+    typeInto("field", longText);
+    EXPECT_LT(firstLetterAt(), start - 100);
+    tap("other");
+    EXPECT_EQ(firstLetterAt(), start);
+    EXPECT_EQ(field.text(), longText);
+
+    field.setText(longText + " again");
+    EXPECT_EQ(firstLetterAt(), start);
+
+    // A field that the game opens for editing takes the player's words at its end.
+    field.focus();
+    Probe::type("!");
+    EXPECT_EQ(field.text(), longText + " again!");
 }
 
 TEST_F(WidgetTest, APointerEntersOverlappingAreasWhetherPressedOrNot) {

@@ -53,8 +53,8 @@ public:
 
 class Game {
 public:
-    Game() {
-        Files::openData(folder_.path().toStdString());
+    explicit Game(const QString& dataFolder) {
+        Files::openData(dataFolder.toStdString());
         stage_.emplace(Stage::Options{.speed = 0});
         Clock::setDate(std::chrono::sys_days(2030y / 6 / 15) + 12h);
         Chance::seed(1);
@@ -112,7 +112,6 @@ private:
 
     void deliver(const Json& message) { link_->received("res", {{"data", message}}); }
 
-    QTemporaryDir folder_;
     std::optional<Stage> stage_;
 
     Ref<RecordingLink> link_;
@@ -121,6 +120,9 @@ private:
 };
 
 Game* game = nullptr;
+/// libFuzzer ends the process with `exit`, which destroys no object of the fuzzer's own but runs what
+/// `atexit` was given.
+QTemporaryDir* dataFolder = nullptr;
 
 } // namespace
 
@@ -138,7 +140,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     Stage::prepareProcess();
     // Both live as long as the process, as libFuzzer ends it.
     new QGuiApplication(*argc, *argv);
-    game = new Game;
+    dataFolder = new QTemporaryDir;
+    std::atexit([] { delete dataFolder; });
+    game = new Game(dataFolder->path());
     return 0;
 }
 

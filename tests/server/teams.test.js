@@ -21,7 +21,9 @@ test('a private team is paid for, found by its code only, and passes to a member
   assert.match((await other.request('editTeam', { teamId, ...FORM })).message, /owner/);
 
   await owner.request('leaveTeam', { teamId });
-  assert.equal((await other.request('editTeam', { teamId, ...FORM, teamName: 'Larks' })).data.teamName, 'Larks');
+  // A long name is kept whole; the client elides it where it does not fit.
+  const teamName = 'The Larks Who Sing Before Dawn Over the Northern Marshes';
+  assert.equal((await other.request('editTeam', { teamId, ...FORM, teamName })).data.teamName, teamName);
   await other.request('leaveTeam', { teamId });
   assert.match((await other.request('joinTeam', { code })).message, /No team/);
 });

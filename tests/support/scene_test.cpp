@@ -33,7 +33,7 @@ SceneTest::~SceneTest() {
         const bool isFault =
             line.level == Log::Level::Error || (line.level == Log::Level::Warning && line.text.starts_with("Qt: "));
         const auto names = [&](const std::string& text) { return contains(line.text, text); };
-        if (isFault && std::ranges::none_of(expected_, names))
+        if (isFault && std::ranges::none_of(expected_, names) && std::ranges::none_of(allowed_, names))
             ADD_FAILURE() << "Logged: " << line.text;
     }
 }

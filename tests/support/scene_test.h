@@ -19,8 +19,10 @@ protected:
     SceneTest();
     ~SceneTest() override;
 
+    static constexpr Seconds frameTime = 16ms;
+
     static void step(Seconds time) { Stage::step(time); }
-    static void stepFrame() { Stage::step(16ms); }
+    static void stepFrame() { Stage::step(frameTime); }
 
     /// An item on the screens' layer; the text may use QtQuick and the kit.
     static Node fromQml(std::string_view source);
@@ -32,11 +34,14 @@ protected:
     bool logged(std::string_view text) const;
     /// A line with this text must be logged before the test ends, and may be an error.
     void expectLogged(std::string text) { expected_.push_back(std::move(text)); }
+    /// A line with this text may be logged, and may be an error.
+    void allowLogged(std::string text) { allowed_.push_back(std::move(text)); }
 
 private:
     Owner listener_;
     std::vector<Log::Line> lines_;
     std::vector<std::string> expected_;
+    std::vector<std::string> allowed_;
     std::unique_ptr<QTemporaryDir> folder_;
     std::optional<Stage> stage_;
 };

@@ -62,6 +62,16 @@ std::vector<std::string> ScreenTest::texts(std::string_view screen) {
     return shown;
 }
 
+std::vector<QPointF> ScreenTest::placesOffered(std::string_view id, std::string_view screen, Seconds span) {
+    std::vector<QPointF> places;
+    for (Seconds passed = 0s; passed < span; passed += frameTime) {
+        stepFrame();
+        if (const std::optional<Seen> match = enabledMatch(id, screen))
+            places.push_back(match->at);
+    }
+    return places;
+}
+
 void ScreenTest::tap(std::string_view id, std::string_view screen) {
     const std::optional<Seen> target = enabledMatch(id, screen);
     ASSERT_TRUE(target) << "No enabled \"" << id << "\" to tap. In sight:" << describeSight();

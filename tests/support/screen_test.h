@@ -3,9 +3,16 @@
 #include "drive/probe.h"
 #include "support/scene_test.h"
 
+#include <QLineF>
+
 #include <optional>
 
+// Beside the type, where the test library looks for it.
+inline void PrintTo(QPointF point, std::ostream* out) { *out << "(" << point.x() << ", " << point.y() << ")"; }
+
 namespace zorvat {
+
+MATCHER_P(IsWithinAPixelOf, point, "") { return QLineF(arg, point).length() <= 1; }
 
 /// Plays a screen as a player would. None of these lets game time pass: `step` until a popup is open.
 ///
@@ -20,6 +27,8 @@ protected:
     static bool sees(std::string_view text, std::string_view screen = {});
     /// Every text in sight, back to front.
     static std::vector<std::string> texts(std::string_view screen = {});
+    /// Steps `span` frame by frame, and gives where the match could be tapped in each frame that offers it.
+    static std::vector<QPointF> placesOffered(std::string_view id, std::string_view screen, Seconds span);
 
     /// Fails the test when no enabled match is in sight.
     static void tap(std::string_view id, std::string_view screen = {});

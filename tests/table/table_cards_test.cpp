@@ -1,3 +1,4 @@
+#include "lobby/alert/alert_ui.h"
 #include "table_fixture.h"
 
 namespace zorvat {
@@ -118,6 +119,42 @@ TEST_F(TableCardsTest, InputReturnsHoweverAThrowEnds) {
         end();
         EXPECT_TRUE(Stage::inputEnabled());
     }
+}
+
+TEST_F(TableCardsTest, ARefusalGoesWithTheTableButStaysForTheTableThatGoesOn) {
+    constexpr std::string_view refusal = "You cannot play this card now.";
+    const struct {
+        const char* end;
+        Json reply;
+        bool stays;
+    } cases[] = {
+        {"leaveTable", "{'uid': 'me'}"_j, false},
+        {"leaveRoom", {}, false},
+        // A restart of the server forgets the table, so the next login lands in the lobby.
+        {"GAME_LOGIN", "{'_id': 'me'}"_j, false},
+        {"GAME_LOGIN", "{'_id': 'me', 'tbid': 't'}"_j, true},
+    };
+    gs().isMusic = true;
+    for (const auto& [end, reply, stays] : cases) {
+        joinRound({"l-2", "l-3"});
+        table().UserCards[0]->ThrowCard();
+        receiveError("throwCard", refusal);
+        step(0.5s);
+        ASSERT_TRUE(sees(refusal));
+        receive(end, reply);
+        step(0.5s);
+        EXPECT_EQ(sees(refusal), stays) << end << " " << reply.dump();
+        // The music of the lobby, which the table silenced, comes back with it.
+        EXPECT_EQ(gs().BgSfx.muted(), stays) << end << " " << reply.dump();
+        AlertUI::Inst->CloseAlert();
+    }
+
+    // An alert over the lobby is the lobby's, and a new login leaves it.
+    receive("leaveRoom");
+    receiveError("buyShopItem", "Not now");
+    receive("GAME_LOGIN", "{'_id': 'me'}"_j);
+    step(0.5s);
+    EXPECT_TRUE(sees("Not now"));
 }
 
 TEST_F(TableCardsTest, TheHighCardIsTinted) {

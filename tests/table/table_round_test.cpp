@@ -84,6 +84,11 @@ TEST_F(TableRoundTest, TheBootEndsACountdownThatLagsBehindTheServer) {
     receive("SDC", "{'s': [{'si': 0, 'cards': ['k-2', 'l-9']}]}"_j);
     step(1.5s);
     EXPECT_TRUE(sees("Dealing the cards"));
+
+    // Nor does it come back during play.
+    receive("UTS", "{'nt': 1, 'turnTime': 10}"_j);
+    step(3s);
+    EXPECT_FALSE(sees("Game Starting"));
 }
 
 TEST_F(TableRoundTest, TheDealEndsWithTheHandFaceUpAndSpread) {

@@ -19,6 +19,13 @@ protected:
 
     virtual void onBackKey() { closeWith(); }
 
+    void onAction(std::string_view id) override {
+        if (id == "close")
+            onBackKey();
+        else
+            Screen<T>::onAction(id);
+    }
+
     Label title{this, "title"};
 
 private:

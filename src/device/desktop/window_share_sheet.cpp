@@ -23,7 +23,7 @@ private:
         if (id == "copy")
             closeWith([this] { copyMessage(); });
         else
-            closeWith();
+            Sheet::onAction(id);
     }
 
     void copyMessage() const {

@@ -25,6 +25,8 @@ void LogPanel::onAction(std::string_view id) {
         lines.content().destroyChildren();
     } else if (id == "close") {
         destroy();
+    } else {
+        Component::onAction(id);
     }
 }
 
@@ -48,8 +50,10 @@ void LogPanel::showArrivals() {
         lines.scrollToEnd();
 }
 
-void LogViewer::onAction(std::string_view /*id*/) {
-    if (!panel)
+void LogViewer::onAction(std::string_view id) {
+    if (id != "open")
+        Component::onAction(id);
+    else if (!panel)
         panel = create<LogPanel>(node());
 }
 

@@ -2,14 +2,18 @@
 
 #include "engine/core/clock.h"
 
+#include <QAbstractAnimation>
 #include <QAnimationDriver>
 
 namespace zorvat {
 
-/// Runs the templates' own animations on the game's clock.
+/// Runs the templates' own animations, pauses and timers on the game's clock.
 class AnimationDriver final : public QAnimationDriver {
 public:
-    AnimationDriver() { install(); }
+    AnimationDriver() {
+        install();
+        keepAwake_.start();
+    }
 
     void follow() {
         if (isRunning())
@@ -27,7 +31,18 @@ protected:
     }
 
 private:
+    /// While nothing but pauses and timers run, Qt stops the driver and times them by the wall clock,
+    /// so one endless animation that changes nothing keeps the driver, and with it the game's clock, in charge.
+    class KeepAwake final : public QAbstractAnimation {
+    public:
+        int duration() const override { return -1; }
+
+    protected:
+        void updateCurrentTime(int) override {}
+    };
+
     Seconds startedAt_{};
+    KeepAwake keepAwake_;
 };
 
 } // namespace zorvat

@@ -21,10 +21,17 @@ void Bridge::act(QQuickItem* button, const QString& id) const {
     const Node node(button);
     if (!node)
         return;
-    if (node.state()->clicked.hasListeners())
+    if (node.state()->clicked.hasListeners()) {
         node.state()->clicked();
-    else if (Component* component = Components::above(node); component && !id.isEmpty())
+        return;
+    }
+    // A toggle without an id reports its changes through `toggled` instead.
+    if (id.isEmpty())
+        return;
+    if (Component* component = Components::above(node))
         contain([&] { Components::act(*component, id.toStdString()); });
+    else
+        Components::reportUnhandled("an item without a component", id.toStdString());
 }
 
 void Bridge::fillSlot(QQuickItem* list, QQuickItem* slot, int index) const {

@@ -18,7 +18,10 @@ namespace zorvat {
 namespace {
 
 constexpr int largestSide = 2048;
-constexpr qsizetype cacheBytes = 12 << 20;
+// The cache spares rasterising the pictures that are drawn many times over: cards, icons, rows. A
+// backdrop or a banner is drawn by one item at a time, so keeping it would only hold a second copy.
+constexpr qsizetype cacheBytes = 4 << 20;
+constexpr qsizetype largestCached = cacheBytes / 16;
 
 qreal pixelsPerUnit = 1;
 
@@ -124,7 +127,8 @@ void PictureItem::geometryChange(const QRectF& now, const QRectF& before) {
 
 void PictureItem::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
-    if (change == ItemVisibleHasChanged && data.boolValue && skipped_)
+    // A hidden picture gives its texture back, so a screen that is not shown holds no pixels.
+    if (change == ItemVisibleHasChanged && data.boolValue == skipped_)
         update();
 }
 
@@ -164,7 +168,8 @@ QImage PictureItem::shaped(QSize pixels) const {
             shape.addRoundedRect(image.rect(), radius, radius);
         image = masked(image, shape);
     }
-    cache.insert(key, new QImage(image), image.sizeInBytes());
+    if (image.sizeInBytes() <= largestCached)
+        cache.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/component.h"
 
+#include "engine/core/log.h"
 #include "engine/core/qt_text.h"
 #include "engine/scene/node_state.h"
 #include "engine/scene/stage.h"
@@ -99,6 +100,8 @@ std::string Component::className() const { return Components::nameOf(typeid(*thi
 void Component::onAction(std::string_view id) {
     if (host_)
         host_->onAction(id);
+    else
+        Components::reportUnhandled(className(), id);
 }
 
 std::vector<Node> Component::bindAll(std::string_view name, Node::Kind wanted) const {
@@ -117,6 +120,10 @@ std::vector<Node> Component::bindAll(std::string_view name, Node::Kind wanted) c
 }
 
 bool Component::hasField(std::string_view name) const { return Construction::current().find(name) != nullptr; }
+
+void Components::reportUnhandled(std::string_view where, std::string_view id) {
+    Log::error("Unhandled button \"{}\" on {}", id, where);
+}
 
 void Components::attach(const Node& node, const Factory& factory) { awaken(construct(node, factory)); }
 

@@ -40,7 +40,8 @@ protected:
     virtual void onPause(bool /*paused*/) {}
     virtual void onQuit() {}
     /// A button of the template that has no `onClick` handler was pressed; `id` is its `action`.
-    /// A component that is attached inside another's template hands the press on by default.
+    /// This default hands the id on to the component whose template this one is attached inside, and
+    /// reports it as a fault where there is none. A handler calls it for every id it does not know.
     virtual void onAction(std::string_view id);
 
     /// Every item of the template with this name, in template order; throws when there is none.
@@ -104,6 +105,8 @@ public:
 
     static void refreshEnabled(Component& component);
     static void act(Component& component, std::string_view id) { component.onAction(id); }
+    /// A button whose id nothing takes: a fault of the program, which the tests refuse.
+    static void reportUnhandled(std::string_view where, std::string_view id);
     static void retire(Component& component);
 
 private:

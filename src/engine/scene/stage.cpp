@@ -22,6 +22,10 @@
 #include <array>
 #include <map>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace zorvat {
 
 namespace {
@@ -208,6 +212,13 @@ void Stage::prepareProcess() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // The threaded loop would bring an animation clock of its own.
     qputenv("QSG_RENDER_LOOP", "basic");
+#ifdef __GLIBC__
+    // Pictures and textures come and go in blocks of up to megabytes as screens open and close.
+    // glibc raises the size above which it maps a block to the largest block freed so far; blocks
+    // below it stay in the heap once freed, and the game would hold the memory of its busiest
+    // moment for good. A fixed size keeps such blocks mapped, so that they go back when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+#endif
     qInstallMessageHandler(logQtMessage);
     Bridge::registerTypes();
 }
@@ -258,6 +269,8 @@ void Stage::step(Seconds time) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         settleLayout();
     }
+    // What the last frame posted, such as a timer's signal, belongs to the time stepped.
+    QCoreApplication::sendPostedEvents();
 }
 
 void Stage::settleLayout() { quick::polish(window()); }

@@ -165,8 +165,11 @@ void InputField::setText(std::string_view text) const {
 }
 
 void InputField::focus() const {
-    if (item())
-        item()->forceActiveFocus();
+    if (!item())
+        return;
+    item()->forceActiveFocus();
+    // Out of use the field showed its start; the player goes on at the end.
+    put(*this, "cursorPosition", get(*this, "length"));
 }
 
 void InputField::onChange(std::function<void()> call) const {

@@ -99,6 +99,7 @@ public:
 
     std::string text() const;
     void setText(std::string_view text) const;
+    /// With the cursor after the text.
     void focus() const;
     void onChange(std::function<void()> call) const;
     /// The Enter key, in a field of one line.

@@ -138,6 +138,9 @@ void onLogin(const Message& message) {
         gs.isRejoin = true;
         gs.request("RJT", {{"_id", gs._myDetail._id}, {"tbid", tbid}});
     } else {
+        // The table is gone, as a restart of the server ends it: nothing of it may stay over the lobby.
+        if (gs.currentState == UIState::Play)
+            forgetTable();
         DashboardUI::checkNotificationData();
         LoginUI::Inst->LoadSuccessDashboard();
     }

@@ -220,9 +220,7 @@ void onPlayAgain(const Message& message) {
 bool isAtTable() { return GS::Inst->currentState == UIState::Play; }
 
 void returnToLobby() {
-    GS::Inst->BgSfx.setMuted(!GS::Inst->isMusic);
-    PlayUI::Inst->ClearPlayTable();
-    AlertUI::Inst->CloseAlert();
+    forgetTable();
     GS::OpenScreenUI("Dashboard");
 }
 
@@ -273,6 +271,12 @@ constexpr Route routes[] = {
 };
 
 } // namespace
+
+void forgetTable() {
+    GS::Inst->BgSfx.setMuted(!GS::Inst->isMusic);
+    PlayUI::Inst->ClearPlayTable();
+    AlertUI::Inst->CloseAlert();
+}
 
 Routes tableRoutes() { return routes; }
 

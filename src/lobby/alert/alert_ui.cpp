@@ -85,6 +85,8 @@ void AlertUI::OnAlertBtnClick(std::string_view id) {
         invite();
     } else if (id == "teamcodeTxt") {
         GS::CopyToClipboard(teamcodeTxt.text());
+    } else {
+        Component::onAction(id);
     }
 }
 

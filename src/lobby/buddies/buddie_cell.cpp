@@ -41,10 +41,10 @@ void BuddieCell::OnUIClick(std::string_view id) {
         BuddiesUI::Inst->updateEmptyNotice();
         return;
     }
-    for (const auto& [button, request] : requestOfButton) {
-        if (button == id)
-            GS::Inst->SocketHandler_OnSocketEmit(request, {{"BuId", buddieDetail._id}});
-    }
+    const auto* button = std::ranges::find(requestOfButton, id, &std::pair<std::string_view, std::string_view>::first);
+    if (button == std::ranges::end(requestOfButton))
+        return Component::onAction(id);
+    GS::Inst->SocketHandler_OnSocketEmit(button->second, {{"BuId", buddieDetail._id}});
     BuddiesUI::Inst->reloadSoon();
 }
 

@@ -34,7 +34,9 @@ public:
     void OnProfileViewClick() const;
 
 private:
-    void onAction(std::string_view) override { OnProfileViewClick(); }
+    void onAction(std::string_view id) override {
+        id == "viewProfile" ? OnProfileViewClick() : Component::onAction(id);
+    }
 
     Attached<IMGLoader> profilePic{this, "profileImg"};
     Label usernameTxt{this, "usernameTxt"};

@@ -79,12 +79,15 @@ void BuddiesUI::showView(bool isSearch) const {
 
 void BuddiesUI::onBuddieOptionCLick(std::string_view id) {
     playClick();
-    currentStatus = id;
-    if (const SubTab* tab = subTabOf(currentStatus)) {
+    if (const SubTab* tab = subTabOf(id)) {
+        currentStatus = id;
         chooseList(tab->event);
         GS::Inst->request(tab->event);
-    } else if (currentStatus == "close") {
+    } else if (id == "close") {
+        currentStatus = id;
         motion.popOut([this] { CloseScreen(); });
+    } else {
+        Component::onAction(id);
     }
 }
 

@@ -53,6 +53,8 @@ void BuddyReqCell::onBuddyOptionClick(std::string_view id) {
         answerFriendRequest(false, s, _id);
     else if (id == "acceptinvitereq0" || id == "acceptinvitereq1")
         GS::Inst->SocketHandler_OnSocketEmit("acceptWatchingModeReq", {{"userName", senderUser}, {"tbid", tableId}});
+    else if (id != "declineinvitereq")
+        return Component::onAction(id);
     HideRequest();
 }
 

@@ -12,7 +12,7 @@ public:
     void OnProfileViewClick() const;
 
 private:
-    void onAction(std::string_view) override { OnProfileViewClick(); }
+    void onAction(std::string_view id) override { id == "profile" ? OnProfileViewClick() : Component::onAction(id); }
     void showRank(int rank) const;
     void showStatistics(const Json& playStatus) const;
 

@@ -49,7 +49,9 @@ void LeaderboardUI::OnUIBtnClick(std::string_view id) {
     playClick();
     if (id == "close")
         OpenScreen(false);
-    else if (id != currentType && (id == overall || id == weekly))
+    else if (id != overall && id != weekly)
+        Component::onAction(id);
+    else if (id != currentType)
         GS::Inst->request(id);
 }
 

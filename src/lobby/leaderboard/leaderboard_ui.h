@@ -17,7 +17,8 @@ private:
     void onAction(std::string_view id) override { OnUIBtnClick(id); }
     void CloseScreen();
 
-    PopupMotion motion{Node(this, "_blurBG"), Node(this, "popup")};
+    /// The close button comes when the panel rests, so that it is where a finger finds it.
+    PopupMotion motion{Node(this, "_blurBG"), Node(this, "popup"), Node(this, "closeBtn")};
     std::vector<Node> optionsImgs = fields("optionsImgs");
     LazyList fullleaderboardParent{this, "fullleaderboardParent"};
     /// The shorter list, which leaves room for the player's own row.

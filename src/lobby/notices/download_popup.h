@@ -12,7 +12,7 @@ public:
 
 private:
     void onStart() override;
-    void onAction(std::string_view) override { OnUpdateApp(); }
+    void onAction(std::string_view id) override { id == "update" ? OnUpdateApp() : Component::onAction(id); }
 
     PopupMotion motion{Node(this, "_UI"), Node(this, "panelRect")};
 };

@@ -19,7 +19,9 @@ void LevelUp::onStart() {
 
 void LevelUp::OnUIClick(std::string_view id) {
     playClick();
-    if (id != "close" || motion.closing())
+    if (id != "close")
+        return Component::onAction(id);
+    if (motion.closing())
         return;
     DashboardUI::Inst->chipsBlast.burst(chipsInBurst);
     GS::Inst->PlaySFX(Sfx::LevelUp);

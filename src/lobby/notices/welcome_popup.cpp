@@ -13,6 +13,8 @@ void WelcomePopup::OnUIBtnClick(std::string_view id) {
     playClick();
     if (id == "close")
         OpenScreen(false);
+    else
+        Component::onAction(id);
 }
 
 void WelcomePopup::OpenScreen(bool isEnable) {

@@ -32,6 +32,8 @@ void RulesScript::OnHelpBtnClick(std::string_view id) {
     } else if (id == "close") {
         motion.slideOut(Side::Bottom, [this] { after(closeDelay - slideTime, [this] { CloseScreen(); }); },
                         {.fade = slideTime, .panel = slideTime, .ease = Ease::InBack});
+    } else {
+        Component::onAction(id);
     }
 }
 

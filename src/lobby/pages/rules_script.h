@@ -24,7 +24,7 @@ private:
 
     ScrollView sb{this, "sb"};
     std::vector<Node> Rounds = fields("Rounds");
-    PopupMotion motion{Node(this, "_blurBG"), Node(this, "popUp")};
+    PopupMotion motion{Node(this, "_blurBG"), Node(this, "popUp"), Node(this, "closeBtn")};
     /// Where the running swipe began.
     std::optional<Vec2> firstPos;
     Task scrolling;

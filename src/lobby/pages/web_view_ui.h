@@ -29,7 +29,7 @@ public:
 
 private:
     void onCreate() override;
-    void onAction(std::string_view) override { closeWebView(); }
+    void onAction(std::string_view id) override { id == "close" ? closeWebView() : Component::onAction(id); }
 
     Sequence ShowWeb(std::string url);
     void watch(WebView& view);

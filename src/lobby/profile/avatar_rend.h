@@ -21,7 +21,7 @@ public:
     bool watchAd = false;
 
 private:
-    void onAction(std::string_view) override { onBuy(); }
+    void onAction(std::string_view id) override { id == "buyAvatar" ? onBuy() : Component::onAction(id); }
     /// The reward of the video, which is due even when the cell is gone.
     static void earnRewardedChipsToSetProfile(const AvatarVO& record);
     void showPayment() const;

@@ -30,6 +30,8 @@ void AvatarUI::UpdateStatus() const {
 void AvatarUI::OnAvatarBtnClick(std::string_view id) {
     if (id == "close")
         OpenScreen(false);
+    else
+        Component::onAction(id);
 }
 
 void AvatarUI::OpenScreen(bool open) {

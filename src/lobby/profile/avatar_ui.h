@@ -23,7 +23,7 @@ private:
     void SetUI();
     void CloseScreen();
 
-    PopupMotion motion{Node(this, "_blurBG"), Node(this, "popup")};
+    PopupMotion motion{Node(this, "_blurBG"), Node(this, "popup"), Node(this, "closeBtn")};
     ScrollView container{this, "container"};
     ScrollView watchAdAvatarsContainer{this, "watchAdAvatarsContainer"};
     std::vector<Ref<AvatarRend>> renderList;

@@ -32,8 +32,10 @@ void BackCardItem::onAction(std::string_view id) {
         onPurchase();
     else if (id == "useBack")
         onUse();
-    else
+    else if (id == "showHint" || id == "hideHint")
         onHintOpenClose(id == "showHint");
+    else
+        Component::onAction(id);
 }
 
 void BackCardItem::onPurchase() {

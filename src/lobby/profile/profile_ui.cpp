@@ -165,6 +165,8 @@ void ProfileUI::OnUIBtnClick(std::string_view id) {
         create<AvatarUI>(DashboardUI::Inst->node());
     } else if (id == "editname") {
         editName();
+    } else {
+        Component::onAction(id);
     }
 }
 

@@ -30,6 +30,8 @@ void FeedbackUI::onAction(std::string_view id) {
         sendChatMessage();
     else if (id == "close")
         OpenScreen(false);
+    else
+        Component::onAction(id);
 }
 
 void FeedbackUI::addRow(const Feedbacks& entry) const {

@@ -21,7 +21,7 @@ private:
     Label addOwnRow() const;
     void CloseScreen();
 
-    PopupMotion motion{Node(this, "feedbackUI"), Node(this, "popup")};
+    PopupMotion motion{Node(this, "feedbackUI"), Node(this, "popup"), Node(this, "closeBtn")};
     InputField chatMessage{this, "chatMessage"};
     ScrollView scrollRect{this, "scrollRect"};
     Node chatContainer = scrollRect.content();

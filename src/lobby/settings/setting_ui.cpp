@@ -117,6 +117,8 @@ void SettingUI::OnSettingBtnClick(std::string_view id) {
         openPopup(openPrivacy);
     } else if (id == "rules") {
         openPopup(WebViewUI::openRules);
+    } else {
+        Component::onAction(id);
     }
     showSwitches();
 }

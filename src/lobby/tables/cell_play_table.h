@@ -13,7 +13,7 @@ public:
     void OnPlayTableClick() const;
 
 private:
-    void onAction(std::string_view) override { OnPlayTableClick(); }
+    void onAction(std::string_view id) override { id == "playTable" ? OnPlayTableClick() : Component::onAction(id); }
 
     Label activePlayers{this, "activePlayers"};
     Label Title{this, "Title"};

@@ -19,6 +19,8 @@ void CreateTable::onAction(std::string_view id) {
         OnCloseScreen();
     else if (const auto index = parseDigits(id))
         onSelectPlayer(*index);
+    else
+        Component::onAction(id);
 }
 
 void CreateTable::onSelectPlayer(int index) {

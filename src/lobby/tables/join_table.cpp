@@ -14,6 +14,8 @@ void JoinTable::onAction(std::string_view id) {
         onTableJoin();
     else if (id == "close")
         OnCloseScreen();
+    else
+        Component::onAction(id);
 }
 
 void JoinTable::onTableJoin() {

@@ -27,6 +27,8 @@ void PlayTable::InitData() {
 void PlayTable::onAction(std::string_view id) {
     if (const auto index = parseDigits(id))
         SelectPlayers(*index);
+    else
+        Component::onAction(id);
 }
 
 void PlayTable::SelectPlayers(int index) {

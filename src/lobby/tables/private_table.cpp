@@ -19,6 +19,8 @@ void PrivateTable::onCreate() {
 }
 
 void PrivateTable::OnPrivateTableAction(std::string_view type) {
+    if (type != "createTable" && type != "joinTable" && type != "close")
+        return Component::onAction(type);
     openPrivateTablePopup(type, node().parent());
     motion.popOut([this] { destroy(); });
 }

@@ -47,6 +47,8 @@ void PrivateUI::OnUiClick(std::string_view id) {
         playNow();
     } else if (id == "close" || id == "privateclose" || id == "joinclose") {
         close();
+    } else {
+        Component::onAction(id);
     }
 }
 

@@ -18,11 +18,13 @@ void CollectedBonus2XUI::init(std::string_view message) {
 }
 
 void CollectedBonus2XUI::onAction(std::string_view id) {
+    if (id != "collect" && id != "double")
+        return Component::onAction(id);
     if (motion.closing())
         return;
     if (id == "collect")
         onCollectBonusClick();
-    else if (id == "double")
+    else
         onDoubleCollectBonusClick();
 }
 

@@ -109,6 +109,8 @@ void DailyBonusUI::OnDailyOptionsClick(std::string_view id) {
         collect();
     } else if (id == "skip") {
         LoadDashboard();
+    } else {
+        Component::onAction(id);
     }
 }
 

@@ -24,6 +24,8 @@ void FreeChips::OnBtnClick(std::string_view id) {
         watchAd();
     else if (id == "close")
         onClosePopup();
+    else
+        Component::onAction(id);
 }
 
 void FreeChips::watchAd() {

@@ -80,6 +80,8 @@ void RedBlackGame::OnFooterButtonClick(std::string_view id) {
         selectBet(_lastIndex + 1);
     else if (id == "minusBet")
         selectBet(_lastIndex - 1);
+    else
+        Component::onAction(id);
 }
 
 void RedBlackGame::selectBet(int index) {

@@ -13,7 +13,7 @@ public:
 
 private:
     void onCreate() override;
-    void onAction(std::string_view) override { OnMoreGameCloseClick(); }
+    void onAction(std::string_view id) override { id == "close" ? OnMoreGameCloseClick() : Component::onAction(id); }
     Sequence addRows(std::vector<MoreGames> games);
     void CloseScreen();
 
@@ -27,7 +27,7 @@ public:
     void OnAppBtnClick() const;
 
 private:
-    void onAction(std::string_view) override { OnAppBtnClick(); }
+    void onAction(std::string_view id) override { id == "openApp" ? OnAppBtnClick() : Component::onAction(id); }
 
     Attached<IMGLoader> _img{this, "_img"};
     Label appName{this, "appName"};

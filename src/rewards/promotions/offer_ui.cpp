@@ -40,7 +40,9 @@ void OfferUI::OnOfferUIClick(std::string_view id) {
     playClick();
     if (id == "close")
         HideAnimation();
-    else if (id == "offer" && onlineOrToast())
+    else if (id != "offer")
+        Component::onAction(id);
+    else if (onlineOrToast())
         start(checkOfferURL());
 }
 

@@ -37,7 +37,9 @@ void PromotionalUI::OnOfferUIClick(std::string_view id) {
     playClick();
     if (id == "close")
         HideAnimation();
-    else if (id == "redirect" && onlineOrToast())
+    else if (id != "redirect")
+        Component::onAction(id);
+    else if (onlineOrToast())
         AddressOpener::Inst->open(_detail->redirectUrl);
 }
 

@@ -100,6 +100,8 @@ void ShopCell::onUIOptionClick(std::string_view str) {
         order(str == "chipsubmit");
     else if (str == "close")
         destroy();
+    else
+        Component::onAction(str);
 }
 
 void ShopCell::order(bool withChips) const {

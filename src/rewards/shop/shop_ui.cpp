@@ -43,8 +43,10 @@ void ShopUI::onUIOptionClick(std::string_view str) {
     playClick();
     if (str == "close")
         destroy();
-    else
+    else if (str == "next" || str == "prev")
         shopParent->turn(str);
+    else
+        Component::onAction(str);
 }
 
 } // namespace zorvat

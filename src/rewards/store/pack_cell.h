@@ -19,7 +19,7 @@ protected:
     void setup(const Pack& pack);
 
 private:
-    void onAction(std::string_view type) override { onClick(type); }
+    void onAction(std::string_view type) override { type == "watchAd" ? onClick(type) : Component::onAction(type); }
     void StartCollectChipTimer(int sec);
     void UpdateCollectTimer();
     void PackPurchased();

@@ -64,11 +64,12 @@ void StoreUI::showTab(Tab chosen) const {
 void StoreUI::onUIClick(std::string_view str) {
     playClick();
     if (str == "chat" || str == "emoji")
-        showTab(str == "chat" ? Chat : Emoji);
+        return showTab(str == "chat" ? Chat : Emoji);
+    if (str != "watch" && str != "close")
+        return Component::onAction(str);
     if (str == "watch" && !motion.closing())
         DashboardUI::Inst->OnDashboardBtnClick("freechips");
-    if (str == "watch" || str == "close")
-        OpenScreen(false);
+    OpenScreen(false);
 }
 
 void StoreUI::OpenScreen(bool isEnable) {

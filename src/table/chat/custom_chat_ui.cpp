@@ -59,6 +59,8 @@ void CustomChatUI::OnUIBtnClick(std::string_view id) {
         CloseUI();
     } else if (id == "onChatSend") {
         sendInput();
+    } else {
+        Component::onAction(id);
     }
 }
 

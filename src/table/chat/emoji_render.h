@@ -14,7 +14,7 @@ public:
     void onClick() const;
 
 private:
-    void onAction(std::string_view) override { onClick(); }
+    void onAction(std::string_view id) override { id == "sendEmoji" ? onClick() : Component::onAction(id); }
 
     Picture EmojiImage{this, "EmojiImage"};
     Button btn{this, "btn"};

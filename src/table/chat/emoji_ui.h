@@ -28,7 +28,7 @@ public:
     int no = 0;
 
 private:
-    void onAction(std::string_view) override { emojiItemClick(); }
+    void onAction(std::string_view id) override { id == "sendEmoji" ? emojiItemClick() : Component::onAction(id); }
 
     Picture emoji{this, "emoji"};
 };

@@ -13,8 +13,9 @@ void PackPicker::open() {
 
 void PackPicker::OnUIBtnClick(std::string_view id) {
     playClick();
-    if (id == "close" || id == "openStore")
-        CloseUI();
+    if (id != "close" && id != "openStore")
+        return Components::reportUnhandled(screen->className(), id);
+    CloseUI();
     if (id == "openStore")
         create<StoreUI>(PlayUI::Inst->popups)->Init(storeTab);
 }

@@ -16,6 +16,8 @@ void PrivateMessageUI::OnUIBtnClick(std::string_view id) {
     playClick();
     if (id == "close" || id == "send" || id == "all")
         onCloseScreen();
+    else
+        Component::onAction(id);
 }
 
 void PrivateMessageUI::onCloseScreen() {

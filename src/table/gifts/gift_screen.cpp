@@ -62,7 +62,7 @@ void GiftScreen::OnUIBtnClick(std::string_view id) {
     else if (id == "all")
         SendGift("all");
     else if (id != "close")
-        return;
+        return Component::onAction(id);
     onCloseScreen();
 }
 

@@ -18,7 +18,7 @@ public:
 private:
     void onEnable() override;
     void onDisable() override { selection.cancel(); }
-    void onAction(std::string_view) override { OnBuy(); }
+    void onAction(std::string_view id) override { id == "chooseGift" ? OnBuy() : Component::onAction(id); }
 
     Picture GiftIcon{this, "GiftIcon"};
     Label priceText{this, "priceText"};

@@ -28,6 +28,15 @@ void InviteCell::Init(const Json& data) {
     profileImg->LoadIMG(checkSTRINGParseAndGetValue(data, "pp"));
 }
 
+void InviteCell::onAction(std::string_view id) {
+    if (id == "inviteOne")
+        onInvite();
+    else if (id == "select")
+        onSelectClick();
+    else
+        Component::onAction(id);
+}
+
 void InviteCell::onSelectClick() {
     playClick();
     isSelected = !isSelected;
@@ -68,6 +77,8 @@ void InviteUI::onUIClick(std::string_view id) {
         CloseUI();
     } else if (id == "close") {
         CloseUI();
+    } else if (id != "submit") {
+        Component::onAction(id);
     }
 }
 

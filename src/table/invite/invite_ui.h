@@ -17,7 +17,7 @@ public:
     bool isSelected = false;
 
 private:
-    void onAction(std::string_view id) override { id == "inviteOne" ? onInvite() : onSelectClick(); }
+    void onAction(std::string_view id) override;
 
     Attached<IMGLoader> profileImg{this, "profileImg"};
     Label usernameTxt{this, "usernameTxt"};

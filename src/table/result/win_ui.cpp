@@ -162,7 +162,9 @@ void WinUI::OnUIClick(std::string_view id) {
     if (id == "continue") {
         AdsManager::Inst->showBanner();
         GS::Inst->SocketHandler_OnSocketEmit("playAgain");
-    } else if (id == "exit" && !isPractice) {
+    } else if (id != "exit") {
+        return Component::onAction(id);
+    } else if (!isPractice) {
         GS::Inst->request("leaveTable");
     }
     closeWinUI();

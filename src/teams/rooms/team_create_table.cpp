@@ -30,7 +30,9 @@ void TeamCreateTable::init(const Json& teamNames) {
 void TeamCreateTable::onAction(std::string_view id) {
     if (id == "close")
         OnCloseScreen();
-    else if (id == "create" && !motion.closing())
+    else if (id != "create")
+        Component::onAction(id);
+    else if (!motion.closing())
         OnPlayOptionsClick();
 }
 

@@ -16,7 +16,7 @@ public:
     std::string _id;
 
 private:
-    void onAction(std::string_view) override { onView(); }
+    void onAction(std::string_view id) override { id == "viewRooms" ? onView() : Component::onAction(id); }
 
     Attached<IMGLoader> profileImg{this, "profileImg"};
     Label teamNameTxt{this, "teamNameTxt"};

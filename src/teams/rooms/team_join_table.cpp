@@ -10,11 +10,13 @@ void TeamJoinTable::onCreate() {
 }
 
 void TeamJoinTable::onAction(std::string_view id) {
+    if (id != "join" && id != "close")
+        return Component::onAction(id);
     if (motion.closing())
         return;
     if (id == "join")
         onTableJoin();
-    else if (id == "close")
+    else
         OnCloseScreen();
 }
 

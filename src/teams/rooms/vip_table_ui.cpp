@@ -68,6 +68,8 @@ void VipTableUI::onBtnClick(std::string_view click) {
         GS::Inst->request("getMyTeamNames");
     else if (click == "join")
         create<TeamJoinTable>(node());
+    else
+        Component::onAction(click);
 }
 
 void VipTableUI::chooseTeam(const std::string& id) {

@@ -12,7 +12,7 @@ const { isDeepStrictEqual } = require('node:util');
 const TIMEOUT_MS = 30_000;
 const POLL_MS = 40;
 const LOG_TAIL_LINES = 30;
-const TROUBLE = /Sanitizer|runtime error:|Handler failed|QML warning|\.qml:\d+/;
+const TROUBLE = /Sanitizer|runtime error:|Handler failed|Unhandled button|QML warning|\.qml:\d+/;
 
 /** Enough to start with; nothing listens at this address. */
 const OFFLINE = { _server_urls: ['http://127.0.0.1:9/'], _server: 0 };
@@ -28,8 +28,37 @@ function program(name) {
   return path.resolve(process.env.ZORVAT_BUILD ?? path.join(__dirname, '../../../build/dev'), name);
 }
 
+/** What a run that a signal stops must still remove: its tests' own cleanup never runs then. */
+const folders = new Set();
+const children = new Set();
+
 function temporaryFolder() {
-  return fs.mkdtempSync(path.join(os.tmpdir(), 'zorvat-'));
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'zorvat-'));
+  folders.add(folder);
+  return folder;
+}
+
+/** Ends with this process, however that ends. */
+function own(child) {
+  children.add(child);
+  child.once('close', () => children.delete(child));
+  return child;
+}
+
+function removeLeftovers() {
+  // Nothing may write into a folder once it is gone.
+  for (const child of children) child.kill('SIGKILL');
+  for (const folder of folders) fs.rmSync(folder, { recursive: true, force: true });
+  folders.clear();
+}
+
+process.once('exit', removeLeftovers);
+for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP']) {
+  process.once(signal, () => {
+    removeLeftovers();
+    // Ends as the signal would have ended it.
+    process.kill(process.pid, signal);
+  });
 }
 
 /**
@@ -74,7 +103,7 @@ class Client {
     const args = Object.entries({ deployment: file, 'data-dir': this.dataDir, ...options });
     /** When the game was started, in milliseconds of the system's monotonic clock, as the driver gives its moments. */
     this.startedAt = Number(process.hrtime.bigint()) / 1e6;
-    this.#process = spawn(program('zorvat-drive'), args.map(([name, value]) => `--${name}=${value}`), { env: { ...environment, ...env } });
+    this.#process = own(spawn(program('zorvat-drive'), args.map(([name, value]) => `--${name}=${value}`), { env: { ...environment, ...env } }));
     this.#closed = once(this.#process, 'close');
     this.#answers = readline.createInterface({ input: this.#process.stdout })[Symbol.asyncIterator]();
     this.#process.stderr.setEncoding('utf8').on('data', (text) => (this.log += text));
@@ -166,7 +195,7 @@ class Client {
     this.expectCalm();
   }
 
-  /** Throws if the game has logged a crash, a sanitizer's report, a failed handler or a QML warning. */
+  /** Throws if the game has logged a crash, a sanitizer's report, a failed or missing handler or a QML warning. */
   expectCalm() {
     const trouble = this.log.split('\n').find((line) => TROUBLE.test(line));
     if (trouble) throw this.#failure(`The game logged: ${trouble}`);
@@ -197,4 +226,4 @@ class Client {
   }
 }
 
-module.exports = { Client, OFFLINE, environment, program, temporaryFolder };
+module.exports = { Client, OFFLINE, environment, own, program, temporaryFolder };

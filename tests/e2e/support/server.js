@@ -7,7 +7,7 @@ const path = require('node:path');
 const readline = require('node:readline');
 const { setTimeout: sleep } = require('node:timers/promises');
 
-const { Client, temporaryFolder } = require('./client');
+const { Client, own, temporaryFolder } = require('./client');
 
 const MAIN = path.join(__dirname, '../../../server/main.js');
 const TIMEOUT_MS = 30_000;
@@ -60,7 +60,7 @@ class Server {
   /** After a stop, it comes back on the same port. */
   async start() {
     const port = this.url ? new URL(this.url).port : 0;
-    this.#process = spawn(process.execPath, [MAIN, `--port=${port}`, ...this.#args]);
+    this.#process = own(spawn(process.execPath, [MAIN, `--port=${port}`, ...this.#args]));
     this.#closed = once(this.#process, 'close');
     this.#process.stderr.setEncoding('utf8').on('data', (text) => (this.log += text));
     const line = await readline.createInterface({ input: this.#process.stdout })[Symbol.asyncIterator]().next();

@@ -83,6 +83,23 @@ TEST_F(LeaderboardTest, TheOtherTabReplacesTheRows) {
     EXPECT_FALSE(LeaderboardUI::Inst);
 }
 
+TEST_F(LeaderboardTest, TheCloseButtonOffersItselfOnlyWhereItComesToRest) {
+    // A finger that goes for a button that still slides in finds it gone by the time it lifts.
+    receive("top50Winners", list(3));
+    const std::vector<QPointF> offered = placesOffered("close", "LeaderboardUI", 1.5s);
+    ASSERT_THAT(offered, testing::Not(IsEmpty()));
+    EXPECT_THAT(offered, testing::Each(IsWithinAPixelOf(offered.back())));
+
+    LeaderboardUI::Inst->destroy();
+    stepFrame();
+    receive("top50Winners", list(3));
+    while (!canTap("close", "LeaderboardUI"))
+        stepFrame();
+    tap("close", "LeaderboardUI");
+    step(1s);
+    EXPECT_FALSE(LeaderboardUI::Inst);
+}
+
 TEST_F(LeaderboardTest, AReplyOutsideTheLobbyOpensNothing) {
     GS::OpenScreenUI("PlayUI");
     receive("top50Winners", list(3));

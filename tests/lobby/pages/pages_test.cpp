@@ -80,6 +80,13 @@ TEST_F(PagesTest, MarginsAreMeasuredFromEachEdge) {
     EXPECT_EQ(WebViewUI::ScreenPointsToMargins({10, 700}, {1250, 40}), (WebViewUI::Margins{10, 20, 30, 40}));
 }
 
+TEST_F(PagesTest, TheRulesCloseButtonComesWhereThePanelRests) {
+    create<RulesScript>(Stage::layer(Layer::Popups));
+    const std::vector<QPointF> offered = placesOffered("close", "RulesScript", 1.5s);
+    ASSERT_THAT(offered, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(offered, testing::Each(IsWithinAPixelOf(offered.back())));
+}
+
 TEST_F(PagesTest, TheRulesPopupTurnsBySwipesAndButtons) {
     const Ref<RulesScript> rules = create<RulesScript>(Stage::layer(Layer::Popups));
     step(0.5s);

@@ -49,6 +49,15 @@ TEST_F(AvatarTest, BuysWhatThePlayerCanPayAndSelectsWhatTheyOwn) {
                                                "{'index': 1, 'watchAd': false, 'chips': 0}"_j));
 }
 
+TEST_F(AvatarTest, TheCloseButtonComesWhereThePanelRests) {
+    enter();
+    openProfile();
+    tap("avatarBtn");
+    const std::vector<QPointF> offered = placesOffered("close", "AvatarUI", 1.5s);
+    ASSERT_THAT(offered, testing::Not(IsEmpty()));
+    EXPECT_THAT(offered, testing::Each(IsWithinAPixelOf(offered.back())));
+}
+
 TEST_F(AvatarTest, AVideoEarnsAnAvatarEvenAfterThePickerClosed) {
     openPicker("{'pp': 'AD-0'}"_j);
     EXPECT_THAT(hiddenIn("container"), IsEmpty());

@@ -106,6 +106,14 @@ TEST_F(SettingsTest, TheMailToSupportIsEscaped) {
                 ElementsAre("mailto:help@maker.test?subject=Zorvat%20Feedback&body=Zorvat-1.0%20Feedback"));
 }
 
+TEST_F(SettingsTest, FeedbacksCloseButtonComesWhereThePanelRests) {
+    press("setting");
+    tap("feedback");
+    const std::vector<QPointF> offered = placesOffered("close", "FeedbackUI", 1.5s);
+    ASSERT_THAT(offered, testing::Not(IsEmpty()));
+    EXPECT_THAT(offered, testing::Each(IsWithinAPixelOf(offered.back())));
+}
+
 TEST_F(SettingsTest, FeedbackShowsOnceTheServiceTookItAndNeverAsMarkup) {
     Clock::setDate(*parseDate("2030-05-02T12:05:00"));
     gs()._feedback = {{"<b>Hello</b>", "", false}, {"undated", "some day", true}};

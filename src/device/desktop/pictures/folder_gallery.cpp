@@ -56,7 +56,7 @@ private:
         else if (id == "open")
             openTyped();
         else
-            onBackKey();
+            Sheet::onAction(id);
     }
 
     void onBackKey() override { finish({}); }

@@ -21,10 +21,11 @@ public:
 
 private:
     void onAction(std::string_view id) override {
+        // The template takes the photo on "shoot" and answers with "taken" once it is saved.
         if (id == "taken")
             closeWith([this] { saved(shrunkPhoto()); });
-        else if (id == "close")
-            onBackKey();
+        else if (id != "shoot")
+            Sheet::onAction(id);
     }
 
     void onBackKey() override {

@@ -34,8 +34,10 @@ private:
     void onAction(std::string_view id) override {
         if (id == "crop")
             closeWith([this] { cropped(selection()); });
-        else
+        else if (id == "cancel")
             onBackKey();
+        else
+            Sheet::onAction(id);
     }
 
     void onBackKey() override {

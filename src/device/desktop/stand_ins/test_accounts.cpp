@@ -57,7 +57,7 @@ private:
         }
     }
 
-    void onAction(std::string_view) override { onBackKey(); }
+    void onAction(std::string_view id) override { id == "cancel" ? onBackKey() : Sheet::onAction(id); }
 
     void onBackKey() override {
         closeWith([this] { answer(nullptr); });

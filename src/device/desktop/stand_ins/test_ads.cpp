@@ -47,7 +47,12 @@ private:
         notify(AdNotice::Earned, "1 test reward");
     }
 
-    void onAction(std::string_view) override { onBackKey(); }
+    void onAction(std::string_view id) override {
+        if (id == "skipAd" || id == "closeAd")
+            onBackKey();
+        else
+            Sheet::onAction(id);
+    }
 
     void onBackKey() override {
         video.cancel();
