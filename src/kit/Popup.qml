@@ -31,11 +31,12 @@ Item {
         width: root.panelWidth
         height: root.panelHeight
 
+        // Only its lower edge shows below the panel. Drawing the rest under the panel would cost a
+        // processor that draws every pixel of it each frame.
         Rectangle {
             z: -1
-            anchors.fill: parent
-            anchors.topMargin: 10
-            anchors.bottomMargin: -10
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: -10 }
+            height: Math.min(panel.height, 10 + 3 * radius)
             radius: panel.radius
             color: Theme.shadow
         }

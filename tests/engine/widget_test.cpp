@@ -7,6 +7,8 @@
 #include <QTcpServer>
 #include <private/qquickitem_p.h>
 
+#include <array>
+
 namespace zorvat {
 namespace {
 
@@ -68,6 +70,24 @@ TEST_F(WidgetTest, APictureIsTintedMaskedAndFilledWithoutShaders) {
         EXPECT_EQ(shot.pixelColor(97, 3), Stage::window().color());
         picture.destroy();
     }
+}
+
+TEST_F(WidgetTest, APatternIsTiledIntoThePictureAsAnImageWouldTileIt) {
+    // Odd and even sizes, since the tiles start from the middle.
+    const std::array<QRect, 2> places{QRect(0, 0, 200, 100), QRect(0, 120, 173, 91)};
+    std::string pairs;
+    for (const QRect& at : places) {
+        pairs += fmt::format(R"(
+            Picture {{ y: {1}; width: {2}; height: {3}; source: "backdrop"; fit: Picture.Stretch }}
+            Image {{ y: {1}; width: {2}; height: {3}; source: Engine.assetUrl("pictures/pattern.png"); fillMode: Image.Tile }}
+            Picture {{ x: {0}; y: {1}; width: {2}; height: {3}; source: "backdrop"; pattern: "pattern"; fit: Picture.Stretch }})",
+                             at.width() + 10, at.y(), at.width(), at.height());
+    }
+    fromQml(fmt::format("import Zorvat.Engine\nItem {{ {} }}", pairs));
+
+    const QImage shot = Stage::window().grabWindow();
+    for (const QRect& at : places)
+        EXPECT_EQ(shot.copy(at), shot.copy(at.translated(at.width() + 10, 0))) << at.width() << "x" << at.height();
 }
 
 TEST_F(WidgetTest, AHiddenPictureHoldsNoTextureAndIsDrawnAgainWhenShown) {

@@ -12,6 +12,8 @@
 #include <QThreadPool>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <future>
 #include <map>
 
@@ -60,6 +62,33 @@ QSizeF sizeOf(const Sprite& sprite) {
     return {size.x, size.y};
 }
 
+QImage patterned(QImage image, const Sprite& pattern, qreal density) {
+    const QSizeF tile = sizeOf(pattern);
+    QBrush tiles(pattern.render(qRound(tile.width()), qRound(tile.height())));
+    // Where an Image would lay its tiles: one in the middle, at a whole unit.
+    const auto offset = [](qreal length, qreal tileLength) { return std::trunc((length - tileLength) / 2); };
+    tiles.setTransform(
+        QTransform::fromScale(density, density)
+            .translate(offset(image.width() / density, tile.width()), offset(image.height() / density, tile.height())));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.fillRect(image.rect(), tiles);
+    return image;
+}
+
+/// The scene graph blends whatever may have transparent pixels, and blending every pixel of a large
+/// picture is dear when the processor draws.
+QImage withoutUnusedAlpha(QImage image) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32)
+        return image;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return image;
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
@@ -70,6 +99,13 @@ PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
 QString PictureItem::source() const { return toQt(sprite_.path()); }
 
 void PictureItem::setSource(const QString& source) { setSprite(Sprite::named(source.toStdString())); }
+
+QString PictureItem::pattern() const { return toQt(pattern_.path()); }
+
+void PictureItem::setPattern(const QString& pattern) {
+    if (std::exchange(pattern_, Sprite::named(pattern.toStdString())) != pattern_)
+        Q_EMIT lookChanged();
+}
 
 void PictureItem::setSprite(Sprite sprite) {
     if (sprite == sprite_)
@@ -121,11 +157,15 @@ QImage PictureItem::shaped(QSize pixels) const {
 }
 
 PictureItem::Look PictureItem::lookAt(QSize pixels) const {
-    return {sprite_, pixels, fit_ == Cover, round_ ? pixels.width() : radius_ * pixelsPerUnit, round_};
+    return {sprite_, pattern_, pixelsPerUnit, pixels, fit_ == Cover, round_ ? pixels.width() : radius_ * pixelsPerUnit,
+            round_};
 }
 
 QString PictureItem::Look::key() const {
-    return toQt(fmt::format("{} {}x{} {} {}", sprite.cacheKey(), pixels.width(), pixels.height(), cover, radius));
+    // The pattern's tiles keep their size in units, so the density shapes them.
+    const std::string tiles = pattern ? fmt::format("{}@{}", pattern.cacheKey(), density) : std::string();
+    return toQt(
+        fmt::format("{} {}x{} {} {} {}", sprite.cacheKey(), pixels.width(), pixels.height(), cover, radius, tiles));
 }
 
 QImage PictureItem::Look::draw() const {
@@ -139,6 +179,8 @@ QImage PictureItem::Look::draw() const {
     } else {
         image = sprite.render(pixels.width(), pixels.height());
     }
+    if (pattern)
+        image = patterned(std::move(image), pattern, density);
     if (radius > 0) {
         QPainterPath shape;
         if (round)
@@ -225,6 +267,7 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         image = tinted(std::move(image), tint_);
     if (fill_ < 1)
         image = filled(image, fill_);
+    image = withoutUnusedAlpha(std::move(image));
 
     auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
     node->setOwnsTexture(true);

@@ -13,8 +13,9 @@
 
 namespace zorvat {
 
-/// Draws a sprite, rasterised at the size it has on screen. Tint, mask and fill are worked into
-/// the pixels, so they need no shader and look the same under the software renderer.
+/// Draws a sprite, rasterised at the size it has on screen. Tint, mask, fill and a tiled pattern are
+/// worked into the pixels, so they need no shader and look the same under the software renderer.
+/// A picture with no transparent pixel is drawn without blending.
 class PictureItem : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
@@ -23,6 +24,8 @@ class PictureItem : public QQuickItem {
     Q_PROPERTY(qreal radius MEMBER radius_ NOTIFY lookChanged)
     Q_PROPERTY(qreal fill MEMBER fill_ NOTIFY lookChanged)
     Q_PROPERTY(Fit fit MEMBER fit_ NOTIFY lookChanged)
+    /// A picture laid over this one in tiles of its own size, from the middle out.
+    Q_PROPERTY(QString pattern READ pattern WRITE setPattern NOTIFY lookChanged)
 
 public:
     enum Fit { Contain, Cover, Stretch };
@@ -32,6 +35,8 @@ public:
 
     QString source() const;
     void setSource(const QString& source);
+    QString pattern() const;
+    void setPattern(const QString& pattern);
     const Sprite& sprite() const { return sprite_; }
     void setSprite(Sprite sprite);
 
@@ -53,6 +58,8 @@ private:
     /// What a picture is rasterised from, by value, so that another thread can draw it.
     struct Look {
         Sprite sprite;
+        Sprite pattern;
+        qreal density;
         QSize pixels;
         bool cover;
         qreal radius;
@@ -74,6 +81,7 @@ private:
     QImage shaped(QSize pixels) const;
 
     Sprite sprite_;
+    Sprite pattern_;
     QColor tint_ = Qt::white;
     bool round_ = false;
     qreal radius_ = 0;

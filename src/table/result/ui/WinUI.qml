@@ -10,6 +10,8 @@ Item {
     InputShield {}
 
     Item {
+        id: ui
+
         objectName: "UI"
         anchors.fill: parent
 
@@ -23,13 +25,24 @@ Item {
             width: 860
             height: body.y + body.height + 116
 
-            Glow {
+            // Below the panel's top edge the rays show only while the popup fades in or out, and a
+            // processor that draws would pay for every pixel of them in every frame.
+            Item {
                 z: -1
-                anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top }
-                size: 760
-                rays: true
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -rays.height / 2
+                width: rays.width
+                height: ui.opacity < 1 ? rays.height : rays.height / 2 + 2
+                clip: true
                 visible: root.won
-                opacity: 0.6
+
+                Glow {
+                    id: rays
+
+                    size: 760
+                    rays: true
+                    opacity: 0.6
+                }
             }
 
             ResultBanner {
