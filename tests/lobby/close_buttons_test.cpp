@@ -42,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Opening{"TeamUI", "teamExplore", {{"suggestedTeams", suggested}}},
                     Opening{"MyTeamUI", "myTeam", {{"getMyTeam", {someTeam}}}},
                     // The team's card, over the explorer.
-                    Opening{"TeamUI", "teamExplore", {{"suggestedTeams", suggested}, {"teamInfo", someTeam}}}),
+                    Opening{"TeamUI", "teamExplore", {{"suggestedTeams", suggested}, {"teamInfo", someTeam}}},
+                    // Its one button, "Collect", closes it.
+                    Opening{"LevelUp", "", {{"levelBonus", "{'level': 4, 'xp': 0, 'chips': 1250000}"_j}}}),
     [](const testing::TestParamInfo<Opening>& info) { return info.param.screen + std::to_string(info.index); });
 
 } // namespace

@@ -14,7 +14,8 @@ private:
     void onStart() override;
     void onAction(std::string_view id) override { OnUIClick(id); }
 
-    PopupMotion motion{Node(this, "_UI"), Node(this, "panelRect")};
+    /// Its one button comes when the card rests, so that it is where a finger finds it.
+    PopupMotion motion{Node(this, "_UI"), Node(this, "panelRect"), Node(this, "closeBtn")};
     Label msgText{this, "msgText"};
 };
 

@@ -4,6 +4,7 @@ NoticeCard {
     title: "Level Up!"
     buttonText: "Collect"
     action: "close"
+    buttonName: "closeBtn"
 
     Glow { anchors.centerIn: parent; size: 300; rays: true; opacity: 0.6 }
 
