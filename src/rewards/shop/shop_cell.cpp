@@ -99,9 +99,19 @@ void ShopCell::onUIOptionClick(std::string_view str) {
     if (str == "chipsubmit" || str == "rdpsubmit")
         order(str == "chipsubmit");
     else if (str == "close")
-        destroy();
+        removePage();
     else
         Component::onAction(str);
+}
+
+void ShopCell::removePage() {
+    // The shop keeps its page count and dots, so the other pages keep their places under them.
+    const Node place = Node::createEmpty(node().parent());
+    // A row passes over an item without an area.
+    place.set("width", node().size().x);
+    place.set("height", node().size().y);
+    place.stackBefore(node());
+    destroy();
 }
 
 void ShopCell::order(bool withChips) const {
