@@ -10,7 +10,8 @@ Item {
     readonly property var motion: [{ hop: 60 }, { rock: 16 }, { throb: 0.14 }, { shiver: 14, rock: 4 }][index % 4]
 
     anchors.centerIn: parent
-    width: 340
+    // As large as a player's picture at a seat.
+    width: 280
     height: width
 
     NumberAnimation on phase { running: root.visible; loops: Animation.Infinite; from: 0; to: 1; duration: 900 }
