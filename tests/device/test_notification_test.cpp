@@ -53,7 +53,7 @@ protected:
     }
 };
 
-// On a desktop a notification keeps clear of what the player is looking at: as high up as it can.
+// On a desktop a notification keeps clear of what the player reads or presses, whatever comes under it.
 TEST_F(TestNotificationTest, CoversNoTitleTextOrControlOfAnyScreenOrPopup) {
     connect();
     EXPECT_THAT(covered(), IsEmpty()) << "the login screen";

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/quick/items.h"
 
+#include <QLineF>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -52,7 +53,7 @@ bool isFree(const QRectF& place, const std::vector<QRectF>& taken) {
 }
 
 /// A phone shows it in its tray; a desktop over the window, where it hides nothing that the player reads or
-/// presses: as high as it can go, and then as near the middle, for popups and screens come and go beneath it.
+/// presses. It moves when a popup or a screen comes beneath it.
 class TestNotification : public Screen<TestNotification> {
 public:
     void show(const NotificationTray::Notification& notification) {
@@ -77,29 +78,27 @@ private:
             moveTo(*free);
     }
 
-    /// The highest place, and then the one nearest the middle, that lies on nothing taken: below the window's
-    /// edge or a taken place, and beside one or in the middle.
+    /// The free place nearest the window's top right corner, where a desktop shows its notifications. One lies
+    /// at an edge of the window or beside a taken place, both across and down.
     static std::optional<QPointF> freePlace(QSizeF size, const std::vector<QRectF>& taken) {
         const QSizeF window = Stage::window().size();
-        const double middle = (window.width() - size.width()) / 2;
-        std::vector<double> rows{margin};
-        std::vector<double> columns{middle};
+        const QPointF corner(window.width() - margin - size.width(), margin);
+        std::vector<double> rows{corner.y()};
+        std::vector<double> columns{corner.x()};
         for (const QRectF& rect : taken) {
-            rows.push_back(rect.bottom());
-            columns.push_back(rect.right());
-            columns.push_back(rect.left() - size.width());
+            rows.insert(rows.end(), {rect.bottom(), rect.top() - size.height()});
+            columns.insert(columns.end(), {rect.right(), rect.left() - size.width()});
         }
         std::erase_if(rows, [&](double y) { return y < margin || y + size.height() > window.height() - margin; });
-        std::erase_if(columns, [&](double x) { return x < margin || x + size.width() > window.width() - margin; });
-        std::ranges::sort(rows);
-        std::ranges::sort(columns, {}, [&](double x) { return std::abs(x - middle); });
+        std::erase_if(columns, [&](double x) { return x < margin || x > corner.x(); });
+        std::vector<QPointF> places;
         for (const double y : rows) {
-            for (const double x : columns) {
-                if (isFree({QPointF(x, y), size}, taken))
-                    return QPointF(x, y);
-            }
+            for (const double x : columns)
+                places.emplace_back(x, y);
         }
-        return std::nullopt;
+        std::ranges::sort(places, {}, [&](QPointF place) { return QLineF(place, corner).length(); });
+        const auto free = std::ranges::find_if(places, [&](QPointF place) { return isFree({place, size}, taken); });
+        return free == places.end() ? std::nullopt : std::optional(*free);
     }
 
     void moveTo(QPointF windowPoint) const {

@@ -1,9 +1,9 @@
-// A slim strip, as a desktop shows a notification over a window's content. It starts at the top edge and
-// moves to wherever it covers no text or control. Taps pass through it.
+// A slim strip, as a desktop shows a notification over a window's content. It starts at the top right corner
+// and moves to the nearest place where it covers no text or control. Taps pass through it.
 import QtQuick
 
 Rectangle {
-    x: (parent.width - width) / 2
+    x: parent.width - width - 2
     y: 2
     width: 400
     height: 28
