@@ -137,6 +137,7 @@ TEST_F(StoreTest, APageClosesByItsOwnButtonAndLeavesItsPlaceAndTheDots) {
     // The closed page's place stays empty, and its neighbours stay under their dots.
     for (const char* product : {"Product 0", "Product 1", "Product 2"})
         EXPECT_FALSE(sees(product)) << product;
+    EXPECT_TRUE(sees("This product is closed."));
     swipe(-201);
     EXPECT_TRUE(sees("Product 2"));
     EXPECT_FALSE(sees("Product 0"));

@@ -106,11 +106,7 @@ void ShopCell::onUIOptionClick(std::string_view str) {
 
 void ShopCell::removePage() {
     // The shop keeps its page count and dots, so the other pages keep their places under them.
-    const Node place = Node::createEmpty(node().parent());
-    // A row passes over an item without an area.
-    place.set("width", node().size().x);
-    place.set("height", node().size().y);
-    place.stackBefore(node());
+    Node::create("ClosedPage", node().parent()).stackBefore(node());
     destroy();
 }
 
