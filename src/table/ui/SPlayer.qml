@@ -93,9 +93,9 @@ Item {
     }
 
     // The centre of an emoji from this player: beside the picture, away from the name and clear of the
-    // badges, even at the height of its spring and sway.
+    // badges, even at the height of its spring and sway. Seats at the canvas's edge leave it room there.
     Item {
-        readonly property real reach: 70
+        readonly property real reach: 62
 
         objectName: "emojiPlace"
         x: root.labelsOnLeft ? winnerTag.x + winnerTag.width + reach : winnerTag.x - reach
