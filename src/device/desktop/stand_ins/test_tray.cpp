@@ -28,9 +28,9 @@ bool isToRead(const QQuickItem& item) {
     if (item.inherits(Label::kind.qtClass))
         return !item.property("text").toString().isEmpty();
     // Every button of the kit can be made checkable; a template that passes an id on to one only names it.
-    return declares(item, "checkable") || declares(item, InputField::kind.property) ||
-           declares(item, "cardName") || item.inherits(Dropdown::kind.qtClass) ||
-           item.inherits(Slider::kind.qtClass) || item.inherits(PointerArea::kind.qtClass);
+    return declares(item, "checkable") || declares(item, InputField::kind.property) || declares(item, "cardName") ||
+           item.inherits(Dropdown::kind.qtClass) || item.inherits(Slider::kind.qtClass) ||
+           item.inherits(PointerArea::kind.qtClass);
 }
 
 /// Where the window shows what a player reads or presses, apart from what lies under `skipped`.
