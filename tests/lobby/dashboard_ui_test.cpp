@@ -1,5 +1,6 @@
 #include "lobby/dashboard_ui.h"
 
+#include "rewards/store/store_ui.h"
 #include "support/game_test.h"
 
 namespace zorvat {
@@ -92,6 +93,8 @@ TEST_F(LobbyTest, StoreIsAskedForAgainOnlyAfterAnErrorOrATimeOut) {
     EXPECT_EQ(requestsAfterPress(), 1);
     step(6s);
     EXPECT_EQ(requestsAfterPress(), 1);
+    receiveError("buddyList", "No buddies today");
+    EXPECT_EQ(requestsAfterPress(), 1) << "another request's error";
 
     receiveError("buyChat", "Try later");
     EXPECT_EQ(requestsAfterPress(), 2);
@@ -99,6 +102,15 @@ TEST_F(LobbyTest, StoreIsAskedForAgainOnlyAfterAnErrorOrATimeOut) {
     EXPECT_EQ(requestsAfterPress(), 2) << "the first request's time-out is void";
     step(0.2s);
     EXPECT_EQ(requestsAfterPress(), 3);
+}
+
+TEST_F(LobbyTest, AnotherRequestsErrorLeavesTheStoreOnItsWay) {
+    logIn();
+    tap("store");
+    receiveError("buddyList", "No buddies today");
+    receive("buyChat", Json::array());
+    step(0.5s);
+    EXPECT_TRUE(StoreUI::Inst);
 }
 
 TEST_F(LobbyTest, TableListTakesTheLobbysPlaceAndGivesItBack) {

@@ -121,6 +121,17 @@ TEST_F(TableCardsTest, InputReturnsHoweverAThrowEnds) {
     }
 }
 
+TEST_F(TableCardsTest, OnlyTheThrowsOwnErrorReturnsInput) {
+    joinRound({"l-2", "l-3"});
+    table().UserCards[0]->ThrowCard();
+    for (const char* other : {"buyGift", "buddyListForWatch", ""}) {
+        receiveError(other, "Not now");
+        EXPECT_FALSE(Stage::inputEnabled()) << other;
+    }
+    receiveError("throwCard", "Not that card");
+    EXPECT_TRUE(Stage::inputEnabled());
+}
+
 TEST_F(TableCardsTest, ARefusalGoesWithTheTableButStaysForTheTableThatGoesOn) {
     constexpr std::string_view refusal = "You cannot play this card now.";
     const struct {
