@@ -122,7 +122,7 @@ test('one player creates and edits a team; another finds it, joins, plays at its
   assert.equal(server.log, '');
 });
 
-test('a second pick of the chosen country keeps the form, and a team joined leaves only the list in sight', async (t) => {
+test('a second pick of the chosen country keeps the form, and a team joined leaves only the list of the tab shown', async (t) => {
   const server = await Server.start(t, { speed: 4 });
   const client = await server.guest();
   await client.tap({ action: 'teamExplore' });

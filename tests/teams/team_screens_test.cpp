@@ -57,7 +57,7 @@ TEST_F(TeamScreensTest, JoiningFromTheInfoRemovesTheRowAndOffersTheCode) {
     EXPECT_TRUE(sees("Team b") && !sees("Team a"));
 }
 
-TEST_F(TeamScreensTest, AJoinedTeamLeavesOnlyTheListInSight) {
+TEST_F(TeamScreensTest, AJoinedTeamLeavesOnlyTheListOfTheTabShown) {
     explore();
     press("search");
     typeInto("searchTxt", "Team");
