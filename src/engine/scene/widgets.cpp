@@ -160,7 +160,7 @@ void Dropdown::setIndex(int index) const {
 std::string Dropdown::text() const { return getText(*this, "currentText"); }
 
 void Dropdown::onChange(std::function<void(int)> call) const {
-    // A pick moves the index, if at all, before it is announced, and the text follows the index only after.
+    // A pick moves the index, if it moves it, before announcing itself, and the text catches up only in between.
     auto moved = std::make_shared<bool>(false);
     connect(*this, SIGNAL(currentIndexChanged()), [state = state(), moved] {
         if (!state->settingIndex)
