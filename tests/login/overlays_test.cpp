@@ -102,6 +102,26 @@ TEST_F(ConnectionTest, OverlayFollowsTheLinkAndOffersToReconnect) {
     EXPECT_TRUE(canTap("guest"));
 }
 
+TEST_F(ConnectionTest, AWindowWithoutAStartOpensAtOnce) {
+    std::vector<std::string> notices;
+    Owner listener;
+    listener.listen(MaintenanceUI::onNotice, [&](std::string_view text) { notices.emplace_back(text); });
+    config.update("{'MMSFLAG': true, 'MMED': '2030-06-15T13:00:00Z'}"_j);
+    connect();
+    EXPECT_TRUE(MaintenanceUI::Inst);
+
+    receive("MMOF", "{'MMSFLAG': false}"_j);
+    ASSERT_FALSE(MaintenanceUI::Inst);
+    receive("MMOF", "{'MMSFLAG': true}"_j);
+    EXPECT_TRUE(MaintenanceUI::Inst);
+    EXPECT_THAT(notices, testing::Each(testing::IsEmpty())) << "no countdown to a start that has passed";
+
+    step(0.9s);
+    EXPECT_TRUE(MaintenanceUI::Inst);
+    step(0.2s);
+    EXPECT_FALSE(MaintenanceUI::Inst) << "an end that is missing has passed too";
+}
+
 TEST_F(ConnectionTest, IndicatorCanBeHiddenForFiveSeconds) {
     connect();
     gs().start(NetworkPreLoader::Inst->TemporaryHideIcon());
