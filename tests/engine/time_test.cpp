@@ -89,7 +89,7 @@ TEST_F(TimeTest, RealTimeAndTheDatePassWhileGameTimeStandsStill) {
     const double start = box.position().x;
     box.tween().moveX(start + 100).over(1s).ease(Ease::Linear);
     owner.after(1s, note("game"));
-    owner.after(1s, note("real"), Time::Real);
+    owner.after(1s, Time::Real, note("real"));
     owner.start(pollInRealTime());
     const DateTime before = Clock::date();
     Clock::setScale(0);
@@ -110,10 +110,9 @@ TEST_F(TimeTest, RealTimeAndTheDatePassWhileGameTimeStandsStill) {
 TEST_F(TimeTest, TheTwoClocksShareAFrameInOrder) {
     Clock::setScale(2);
     owner.after(0.9s, note("game 0.45"));
-    owner.after(0.3s, note("real 0.3"), Time::Real);
-    owner.after(
-        0.5s, [this] { owner.after(0.2s, note("game 0.6"), Time::Game); }, Time::Real);
-    owner.after(0.5s, note("real 0.5"), Time::Real);
+    owner.after(0.3s, Time::Real, note("real 0.3"));
+    owner.after(0.5s, Time::Real, [this] { owner.after(0.2s, Time::Game, note("game 0.6")); });
+    owner.after(0.5s, Time::Real, note("real 0.5"));
     Clock::advance(1s);
     EXPECT_THAT(trace, ElementsAre("real 0.3", "game 0.45", "real 0.5", "game 0.6"));
     EXPECT_EQ(Clock::now(), 2s);

@@ -61,10 +61,8 @@ Task Owner::start(Sequence sequence) {
 }
 
 Async<Elapsed> delay(Seconds length, Time time) {
-    return Async<Elapsed>([length, time](Owner& owner, auto answer) {
-        owner.after(
-            length, [answer] { answer({}); }, time);
-    });
+    return Async<Elapsed>(
+        [length, time](Owner& owner, auto answer) { owner.after(length, time, [answer] { answer({}); }); });
 }
 
 Async<Elapsed> nextFrame() { return delay(0s); }

@@ -9,8 +9,8 @@
 
 namespace zorvat {
 
-/// A coroutine that waits in game time unless told otherwise. It does nothing until `Owner::start` runs it or another
-/// sequence awaits it, and it never resumes after its owner has ended.
+/// A coroutine that waits in game time unless told otherwise. It does nothing until `Owner::start` runs it
+/// or another sequence awaits it, and it never resumes after its owner has ended.
 /// Take arguments by value, and do not write one as a lambda with captures.
 class [[nodiscard]] Sequence {
 public:

@@ -33,7 +33,7 @@ Owner::~Owner() {
         group->parent_ = nullptr;
 }
 
-Task Owner::after(Seconds delay, std::function<void()> call, Time time) {
+Task Owner::after(Seconds delay, Time time, std::function<void()> call) {
     auto job = std::make_shared<CallbackJob<>>(std::move(call));
     Clock::schedule(job, delay, Clock::Repeat::No, time);
     return adopt(std::move(job));

@@ -68,7 +68,8 @@ public:
     ~Owner();
 
     /// A delay of zero means the next frame.
-    Task after(Seconds delay, std::function<void()> call, Time time = Time::Game);
+    Task after(Seconds delay, std::function<void()> call) { return after(delay, Time::Game, std::move(call)); }
+    Task after(Seconds delay, Time time, std::function<void()> call);
     /// The first call comes after one period.
     Task every(Seconds period, std::function<void()> call);
     Task everyFrame(std::function<void()> call);

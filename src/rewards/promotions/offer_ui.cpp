@@ -50,14 +50,11 @@ void OfferUI::OnOfferUIClick(std::string_view id) {
 void OfferUI::HideAnimation() {
     bg.setInteractable(false);
     bg.tween().moveX(-slideDistance).scale(0).over(closingTime).ease(Ease::OutExpo);
-    after(
-        closingTime,
-        [this] {
-            if (Chance::range(0, 10) < adsInTenClosings)
-                AdsManager::Inst->showInterstitialAd();
-            destroy();
-        },
-        Time::Real);
+    after(closingTime, Time::Real, [this] {
+        if (Chance::range(0, 10) < adsInTenClosings)
+            AdsManager::Inst->showInterstitialAd();
+        destroy();
+    });
 }
 
 Sequence OfferUI::checkOfferURL() const {

@@ -48,8 +48,7 @@ void PromotionalUI::HideAnimation() {
     if (motion.closing())
         return;
     motion.popOut({}, timing);
-    after(
-        panelTime, [this] { destroy(); }, Time::Real);
+    after(panelTime, Time::Real, [this] { destroy(); });
 }
 
 } // namespace zorvat
