@@ -236,6 +236,14 @@ TEST_F(LobbyTest, RewardsAreSentOnceASecondLater) {
     EXPECT_EQ(lobby().profilePic->profileSprite(), gs().AdAvatarList[3]);
 }
 
+TEST_F(LobbyTest, ARewardIsSentWhileGameTimeIsHeld) {
+    logIn();
+    Clock::setScale(0);
+    lobby().start(lobby().enableChatPack("c1"));
+    step(1.1s);
+    EXPECT_EQ(lastSent("selectedChatPack"), "{'chatPackId': 'c1'}"_j);
+}
+
 TEST_F(LobbyTest, ARewardWaitsForTheLinkEvenAwayFromTheLobby) {
     logIn();
     GS::OpenScreenUI("PlayUI");

@@ -199,6 +199,23 @@ TEST_F(TableCardsTest, ADiscardedTrickTurnsOverOntoThePile) {
     EXPECT_THAT(highCards(), ElementsAre("k-9"));
 }
 
+TEST_F(TableCardsTest, HeldGameTimeHoldsTheTricksMotionsButNotItsEnd) {
+    joinRound({"l-2", "c-9"}, "{'tos': 1, 'ath': ['c-2', 'c-3']}"_j);
+    const Ref<CardCell> swept = table()._TableDeckCardlist[0];
+    Clock::setScale(0);
+    receive("handWon");
+    step(0.65s);
+    EXPECT_TRUE(swept);
+    EXPECT_NEAR(swept->node().scale().y, 0.75, 1e-6) << "its tweens stand";
+    step(0.1s);
+    EXPECT_FALSE(swept);
+
+    throwFrom(1, "c-5");
+    receive("setCards", "{'si': 0, 'cards': ['c-9', 'c-5', 'l-2']}"_j);
+    step(0.6s);
+    EXPECT_THAT(hand(), ElementsAre("l-2", "c-5", "c-9"));
+}
+
 TEST_F(TableCardsTest, APickedUpTrickIsSortedIntoTheHand) {
     joinRound({"l-2", "c-9", "k-1"});
     Probe::tap(at("c-9"), 2);

@@ -39,9 +39,9 @@ PopupMotion::PopupMotion(Node backdrop, Node panel, std::vector<Node> buttons)
     panel_.setScale(0);
 }
 
-void PopupMotion::popIn(const PopupTiming& timing) {
+void PopupMotion::popIn(const PopupTiming& timing, std::function<void()> opened) {
     panel_.setScale(0);
-    open(timed(panel_.tween().scale(1), timing, 0.4s, Ease::OutBack), timing);
+    open(timed(panel_.tween().scale(1), timing, 0.4s, Ease::OutBack), timing, std::move(opened));
 }
 
 void PopupMotion::popOut(std::function<void()> closed, const PopupTiming& timing) {
@@ -63,7 +63,7 @@ void PopupMotion::slideOut(Side to, std::function<void()> closed, const PopupTim
               std::move(closed));
 }
 
-void PopupMotion::open(Tween panelTween, const PopupTiming& timing) {
+void PopupMotion::open(Tween panelTween, const PopupTiming& timing, std::function<void()> opened) {
     closing_ = false;
     backdrop_.setAlpha(0);
     fade(backdrop_, 1, timing, 0.2s);
@@ -71,9 +71,11 @@ void PopupMotion::open(Tween panelTween, const PopupTiming& timing) {
         button.stopTweens();
         button.setScale(0);
     }
-    panelTween.then([buttons = buttons_, timing] {
+    panelTween.then([buttons = buttons_, timing, opened = std::move(opened)] {
         for (const Node& button : buttons)
             scaleCloseButton(button, 1, timing);
+        if (opened)
+            opened();
     });
 }
 
