@@ -226,6 +226,24 @@ TEST_F(StoreTest, MoreGamesAppearOneByOneAndOpenTheirLinks) {
     EXPECT_FALSE(MoreGameUI::Inst);
 }
 
+TEST_F(StoreTest, HeldGameTimeHoldsNeitherTheRowsNorTheClosings) {
+    gs().MoreGameDataSplit(
+        "{'data': [{'name': 'Kites'}, {'name': 'Owls'}, {'name': 'Comets'}, {'name': 'Herons'}, {'name': 'Larks'}]}"_j);
+    tap("moreGames");
+    step(0.5s);
+    Clock::setScale(0);
+    step(0.25s);
+    EXPECT_EQ(MoreGameUI::Inst->node().find<ScrollView>("_moregamecellParent").content().children().size(), 4u);
+
+    gs().promotionalDetail = std::make_shared<PromotionalDetail>();
+    create<PromotionalUI>(DashboardUI::Inst->node())->HideAnimation();
+    create<OfferUI>(DashboardUI::Inst->node())->HideAnimation();
+    step(0.4s);
+    EXPECT_TRUE(PromotionalUI::Inst && OfferUI::Inst);
+    step(0.2s);
+    EXPECT_FALSE(PromotionalUI::Inst || OfferUI::Inst);
+}
+
 TEST_F(StoreTest, AnExpiredOfferSaysSo) {
     create<OfferUI>(DashboardUI::Inst->node())->_detail.offer_id = "spring";
     step(1s);

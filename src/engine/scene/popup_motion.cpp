@@ -40,9 +40,9 @@ PopupMotion::PopupMotion(Node backdrop, Node panel, std::vector<Node> buttons)
     panel_.setScale(0);
 }
 
-void PopupMotion::popIn(const PopupTiming& timing) {
+void PopupMotion::popIn(const PopupTiming& timing, std::function<void()> opened) {
     panel_.setScale(0);
-    open(timed(panel_.tween().scale(1), timing, 0.4s, Ease::OutBack), timing);
+    open(timed(panel_.tween().scale(1), timing, 0.4s, Ease::OutBack), timing, std::move(opened));
 }
 
 void PopupMotion::popOut(std::function<void()> closed, const PopupTiming& timing) {
@@ -73,7 +73,7 @@ void PopupMotion::addButton(Node button) {
     buttons_->nodes.push_back(std::move(button));
 }
 
-void PopupMotion::open(Tween panelTween, const PopupTiming& timing) {
+void PopupMotion::open(Tween panelTween, const PopupTiming& timing, std::function<void()> opened) {
     closing_ = false;
     backdrop_.setAlpha(0);
     fade(backdrop_, 1, timing, 0.2s);
@@ -83,10 +83,12 @@ void PopupMotion::open(Tween panelTween, const PopupTiming& timing) {
         button.stopTweens();
         button.setScale(0);
     }
-    panelTween.then([buttons = buttons_] {
+    panelTween.then([buttons = buttons_, opened = std::move(opened)] {
         buttons->shown = true;
         for (const Node& button : buttons->nodes)
             scaleCloseButton(button, 1, buttons->time);
+        if (opened)
+            opened();
     });
 }
 

@@ -35,8 +35,9 @@ public:
     /// Each button grows in its own place, where a row growing as one would spread them.
     PopupMotion(Node backdrop, Node panel, std::vector<Node> buttons);
 
-    /// Usually: fade 0.2 s, panel 0.4 s with a back-out ease, close button 0.5 s.
-    void popIn(const PopupTiming& timing = {});
+    /// Usually: fade 0.2 s, panel 0.4 s with a back-out ease, close button 0.5 s. `opened`, when given, runs
+    /// once the panel rests.
+    void popIn(const PopupTiming& timing = {}, std::function<void()> opened = {});
     /// Usually: fade 0.4 s, panel 0.2 s with a back-in ease, ending with the panel.
     void popOut(std::function<void()> closed, const PopupTiming& timing = {});
     /// To the panel's place in the template. Usually: fade 0.2 s, panel 0.4 s after 0.2 s.
@@ -52,7 +53,7 @@ public:
     bool closing() const { return closing_; }
 
 private:
-    void open(Tween panelTween, const PopupTiming& timing);
+    void open(Tween panelTween, const PopupTiming& timing, std::function<void()> opened = {});
     void close(Tween panelTween, PopupTiming::End usualEnd, Seconds usualFade, const PopupTiming& timing,
                std::function<void()> closed);
     Vec2 beyond(Side side) const;
