@@ -10,6 +10,8 @@
 #include "support/fake_device.h"
 #include "support/game_test.h"
 
+#include <QQuickItem>
+
 namespace zorvat {
 namespace {
 
@@ -121,6 +123,39 @@ TEST_F(StoreTest, TheShopPagesWithinItsCatalogueWhateverItsSize) {
     EXPECT_TRUE(sees("The shelves are empty"));
     tap("close", "ShopUI");
     EXPECT_FALSE(ShopUI::Inst);
+}
+
+TEST_F(StoreTest, APageClosesByItsOwnButtonAndLeavesItsPlaceAndTheDots) {
+    openShop(3);
+    swipe(-201);
+    const QQuickItem& strip = *ShopUI::Inst->node().item()->findChild<QQuickItem*>("shopParent");
+    tap("close", "ShopCell");
+    step(0.5s);
+    ASSERT_TRUE(ShopUI::Inst);
+    EXPECT_EQ(strip.property("count").toInt(), 3);
+    EXPECT_EQ(strip.property("page").toInt(), 1);
+    // The closed page's place stays empty, and its neighbours stay under their dots.
+    for (const char* product : {"Product 0", "Product 1", "Product 2"})
+        EXPECT_FALSE(sees(product)) << product;
+    EXPECT_TRUE(sees("This product is closed."));
+    swipe(-201);
+    EXPECT_TRUE(sees("Product 2"));
+    EXPECT_FALSE(sees("Product 0"));
+    swipe(201);
+    swipe(201);
+    EXPECT_TRUE(sees("Product 0"));
+    EXPECT_FALSE(sees("Product 2"));
+}
+
+TEST_F(StoreTest, AnOrderCarriesTheDeliveryFieldsAsTyped) {
+    openShop(1);
+    const std::string address(300, 'a');
+    for (const char* field : {"full_name", "country", "city", "state", "postal_code", "telephone"})
+        typeInto(field, "x");
+    typeInto("address", address);
+    tap("chipsubmit");
+    EXPECT_EQ(lastSent("buyShopItem").value("address", ""), address);
+    EXPECT_EQ(lastSent("buyShopItem").value("price_type", ""), "chips");
 }
 
 TEST_F(StoreTest, AnOrderNeedsEveryFieldCarriesTheChosenPriceAndSurvivesARefusal) {

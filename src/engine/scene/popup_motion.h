@@ -2,6 +2,7 @@
 
 #include "engine/scene/tween.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,10 @@ public:
     /// Usually: fade 0.6 s, panel 0.8 s, ending with the fade.
     void slideOut(Side to, std::function<void()> closed, const PopupTiming& timing = {});
 
+    /// A button that the popup makes later, such as one on each of its pages: it comes with the others,
+    /// or at once when the panel already rests.
+    void addButton(Node button);
+
     /// From the start of a closing until the next opening.
     bool closing() const { return closing_; }
 
@@ -53,9 +58,16 @@ private:
                std::function<void()> closed);
     Vec2 beyond(Side side) const;
 
+    /// Shared with the tween that brings them in, which may outlive the popup.
+    struct Buttons {
+        std::vector<Node> nodes;
+        bool shown = false;
+        std::optional<Seconds> time;
+    };
+
     Node backdrop_;
     Node panel_;
-    std::vector<Node> buttons_;
+    std::shared_ptr<Buttons> buttons_ = std::make_shared<Buttons>();
     bool closing_ = false;
 };
 
