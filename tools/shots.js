@@ -460,6 +460,9 @@ async function teams(scope) {
   await client.tap({ name: 'cities' });
   await client.tap({ text: 'Toronto' });
   await shoot(client, 'team-form-filled');
+  await client.tap({ name: 'countries' });
+  await client.tap({ text: 'Canada' });
+  await shoot(client, 'team-form-country-again', { name: 'state', text: 'Ontario' });
   await client.tap({ action: 'submitTeam' });
   await shoot(client, 'team-created', { name: 'teamcodeTxt' });
   await client.tap({ action: 'closeAlertTeamPopup' });

@@ -9,7 +9,7 @@ const { randomText } = require('./keys');
 /** The requests that need no login. */
 const OPEN_REQUESTS = ['GAME_LOGIN', 'saveFirebaseTokenId'];
 const TOKEN_LENGTH = 48;
-/** How many of the latest requests are kept with the moment they came in. */
+/** How many of the latest requests and heartbeats are kept with the moment they came in. */
 const ARRIVALS_KEPT = 200;
 
 const monotonicMs = () => Number(process.hrtime.bigint()) / 1e6;
@@ -21,7 +21,10 @@ class Gateway {
   #io;
   /** The link of each player who is online, by id. A link's `data` holds its player and token. */
   #links = new Map();
-  /** The latest requests, oldest first: `{en, at}`, with `at` in milliseconds of the system's monotonic clock. */
+  /**
+   * The latest requests, oldest first: `{en, at}`, with `at` in milliseconds of the system's monotonic clock.
+   * A heartbeat comes as `en` "hb".
+   */
   #arrivals = [];
 
   constructor(server, http) {
@@ -34,15 +37,23 @@ class Gateway {
       allowRequest: (request, answer) => answer(null, !request.headers.origin),
     });
     this.#io.on('connection', (link) => {
-      link.on('hb', () => link.emit('hb', {}));
+      link.on('hb', () => {
+        this.#arrived('hb', monotonicMs());
+        link.emit('hb', {});
+      });
       link.on('req', (payload) => this.#serve(link, payload, monotonicMs()));
       link.on('disconnect', () => this.#logOut(link));
     });
   }
 
-  /** For benchmarks, which hold the moments against those of the client. */
+  /** For benchmarks, which hold the moments against those of the client, and for tests of the heartbeat. */
   arrivals() {
     return this.#arrivals;
+  }
+
+  #arrived(en, at) {
+    this.#arrivals.push({ en, at });
+    if (this.#arrivals.length > ARRIVALS_KEPT) this.#arrivals.shift();
   }
 
   isOnline(playerId) {
@@ -91,8 +102,7 @@ class Gateway {
     try {
       const envelope = this.#open(payload);
       en = envelope.en;
-      this.#arrivals.push({ en, at });
-      if (this.#arrivals.length > ARRIVALS_KEPT) this.#arrivals.shift();
+      this.#arrived(en, at);
       await this.#handlerFor(link, envelope)({
         server: this.#server,
         link,

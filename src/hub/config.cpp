@@ -83,7 +83,11 @@ void Config::updateMMConfig(const Json& data) {
 }
 
 DateTime Config::GetParsingDate(const Json& object, std::string_view key) {
-    return object.contains(key) ? parseDate(textOf(member(object, key))).value_or(earliestDate) : Clock::date();
+    if (object.contains(key))
+        return parseDate(textOf(member(object, key))).value_or(earliestDate);
+    // Now, which has passed by the time anything reads it: the clock stands still within a frame, and what
+    // reads it, such as the maintenance countdown, often runs in the frame that read the document.
+    return Clock::date() - DateTime::duration(1);
 }
 
 } // namespace zorvat

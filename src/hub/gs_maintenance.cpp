@@ -34,7 +34,7 @@ void GS::showMaintenanceNotice(std::string_view text) const {
 Sequence GS::StartMaintananceTimer() {
     for (Seconds remaining = _config.MMSD - Clock::date(); remaining >= 0s; remaining -= 1s) {
         showMaintenanceNotice("Game under maintanance after" + formatClock(remaining));
-        co_await delay(1s);
+        co_await delay(1s, Time::Real);
     }
     if (!MaintenanceUI::Inst)
         create<MaintenanceUI>(Stage::layer(Layer::Overlays));
@@ -49,7 +49,7 @@ Sequence GS::checkInternetConnection() {
             const HttpResponse response = co_await Http::fetch(HttpRequest::get(deployment._internetCheckUrl));
             isReachable = response.ok();
         }
-        co_await delay(isReachable ? probePeriod : probeRetryPeriod);
+        co_await delay(isReachable ? probePeriod : probeRetryPeriod, Time::Real);
     }
 }
 

@@ -19,7 +19,11 @@ void DashboardUI::onCreate() {
     showFreeSpinReady(true);
 
     listen(MaintenanceUI::onNotice, [this](std::string_view text) { maintanaceTxt.setText(text); });
-    listen(GS::OnErrorReply, [this](const std::string&) { storeClicked = false; });
+    // A refused store request frees the button; the errors of other requests leave it waiting.
+    listen(GS::OnErrorReply, [this](const std::string& event) {
+        if (event == "buyChat")
+            storeClicked = false;
+    });
 }
 
 void DashboardUI::onEnable() {

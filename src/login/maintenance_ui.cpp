@@ -20,9 +20,9 @@ void MaintenanceUI::onCreate() {
 Sequence MaintenanceUI::countDown() {
     while (timeLeft() >= 0s) {
         timeTxt.setText(formatClock(timeLeft()));
-        co_await delay(1s);
+        co_await delay(1s, Time::Real);
     }
-    co_await delay(1s);
+    co_await delay(1s, Time::Real);
     finish();
 }
 

@@ -40,7 +40,7 @@ void NetworkPreLoader::HideNetworkError() {
 
 Sequence NetworkPreLoader::TemporaryHideIcon() {
     wifiIndicator.setScale(0);
-    co_await delay(indicatorPause);
+    co_await delay(indicatorPause, Time::Real);
     wifiIndicator.setScale(1);
 }
 

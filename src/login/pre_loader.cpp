@@ -38,7 +38,7 @@ Sequence PreLoader::startUp() {
     co_await until([] { return SocketHandler::Inst->isSocketConnected(); });
     // The wait before the login is time enough to build what the start put off; the lobby needs it next.
     Postponed::buildInTurn();
-    co_await delay(Seconds(Chance::between(0.3, 0.5)));
+    co_await delay(Seconds(Chance::between(0.3, 0.5)), Time::Real);
     rotation.cancel();
     LoginUI::LoginUser();
 }

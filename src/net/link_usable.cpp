@@ -13,8 +13,8 @@ constexpr Seconds pollPeriod = 0.1s;
 } // namespace
 
 Sequence linkUsable() {
-    co_await delay(settleTime);
-    co_await until([] { return SocketHandler::Inst->isLinkUsable(); }, pollPeriod);
+    co_await delay(settleTime, Time::Real);
+    co_await until([] { return SocketHandler::Inst->isLinkUsable(); }, pollPeriod, Time::Real);
 }
 
 } // namespace zorvat

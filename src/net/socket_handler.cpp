@@ -81,7 +81,7 @@ bool SocketHandler::isLinkUsable() const {
 
 Sequence SocketHandler::waitForNetwork() {
     Log::info("SocketHandler Init Start ::::::::::::::::::::::::");
-    co_await until([] { return GS::internetAvail() || GS::Inst->isReachable; }, networkPoll);
+    co_await until([] { return GS::internetAvail() || GS::Inst->isReachable; }, networkPoll, Time::Real);
     co_await ChooseServer();
 }
 
@@ -91,6 +91,7 @@ Sequence SocketHandler::ChooseServer() {
 
     HttpResponse response = co_await Http::fetch(HttpRequest::get(url));
     while (!response.ok()) {
+        // Frame time: unlike the rest of the link, the retry rests while the game is held.
         co_await delay(fetchRetry);
         Log::warning("Choose Server Error {}", response.error);
         response = co_await Http::fetch(HttpRequest::get(url));
@@ -181,29 +182,29 @@ void SocketHandler::Close() {
 }
 
 Sequence SocketHandler::CheckPingPong() {
-    co_await delay(heartbeatStart);
+    co_await delay(heartbeatStart, Time::Real);
     for (;;) {
-        co_await until([this] { return isSocketConnected() && GS::internetAvail(); }, offlineHeartbeatPoll);
+        co_await until([this] { return isSocketConnected() && GS::internetAvail(); }, offlineHeartbeatPoll, Time::Real);
         isPongReceived = false;
         Link::Inst->emitEvent("hb", Json::object());
-        co_await delay(heartbeatPeriod);
+        co_await delay(heartbeatPeriod, Time::Real);
         pingMissCounter = isPongReceived || pingMissCounter == mostMissedPings ? 0 : pingMissCounter + 1;
     }
 }
 
 Sequence SocketHandler::ReInitSocket() {
-    co_await delay(reconnectionStart);
+    co_await delay(reconnectionStart, Time::Real);
     // A login that succeeds meanwhile clears `onceTry`; maintenance clears it at its end, which starts afresh.
     while (GS::Inst->onceTry && !GS::isUnderMaintenance()) {
         if (!GS::Inst->isReachable || !GS::internetAvail()) {
-            co_await delay(networkPoll);
+            co_await delay(networkPoll, Time::Real);
         } else if (isSocketConnected()) {
             GS::Inst->isReloginCalled = true;
             ReLogin();
             co_return;
         } else {
             Connect();
-            co_await delay(connectAttempt);
+            co_await delay(connectAttempt, Time::Real);
         }
     }
 }

@@ -26,8 +26,11 @@ void PlayUI::onCreate() {
     DisableScreen();
     giftScreenUI = create<GiftScreen>(popups);
     listen(GS::OnOpenUI, [this](const std::string& name) { OpenPlayUI(name); });
-    // A refused throw is never echoed.
-    listen(GS::OnErrorReply, [](const std::string&) { Stage::setInputEnabled(true); });
+    // A refused throw is never echoed. The errors of other requests leave the throw waiting.
+    listen(GS::OnErrorReply, [](const std::string& event) {
+        if (event == "throwCard")
+            Stage::setInputEnabled(true);
+    });
     listen(MaintenanceUI::onNotice, [this](std::string_view text) { maintenanceTxt.setText(text); });
 }
 

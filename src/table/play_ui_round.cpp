@@ -41,7 +41,7 @@ Sequence PlayUI::RoundTimerStart(int time) {
                 backBtnRelease = tableTasks.after(backLockTime, [this] { enableBackBtn(); });
         }
         showWaiting(fmt::format("Game Starting in {} Second", left));
-        co_await delay(1s);
+        co_await delay(1s, Time::Real);
     }
 }
 

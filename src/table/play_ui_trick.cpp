@@ -113,7 +113,7 @@ Sequence PlayUI::sweep(Cells trick) {
         });
         wait += sweepStagger;
     }
-    co_await delay(sweepTimePerCard * std::ssize(trick) + leaveTime);
+    co_await delay(sweepTimePerCard * std::ssize(trick) + leaveTime, Time::Real);
     ClearTableCards(trick);
     deckCardRef.setScale(1);
 }
@@ -132,7 +132,7 @@ Sequence PlayUI::pickUp(Cells trick) {
         takeIntoHand(cell);
         flyToTaker(cell->node(), userCardRef.position(), 1);
     }
-    co_await delay(pickUpTime);
+    co_await delay(pickUpTime, Time::Real);
     GS::SortCardCellList(UserCards);
     RearrangeUserCards(false);
 }

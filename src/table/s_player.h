@@ -46,6 +46,8 @@ public:
 
     Group _userBG{this, "_userBG"};
     Attached<IMGLoader> profilePic{this, "profilePic"};
+    /// Where an emoji from this player floats, clear of the badges.
+    Node emojiPlace{this, "emojiPlace"};
     Picture turnIndicator{this, "turnIndicator"};
     Picture dealerTag{this, "dealerTag"};
     Picture WinnerTag{this, "WinnerTag"};

@@ -47,6 +47,10 @@ void TeamBrowser::remove(std::string_view teamId) const {
     searchResults->remove(teamId);
 }
 
+void TeamBrowser::removeFromTab(std::string_view teamId) const {
+    (searchRow.active() ? searchResults : teamParent)->remove(teamId);
+}
+
 void TeamBrowser::refresh(const Json& team) const {
     teamParent->refresh(team);
     searchResults->refresh(team);

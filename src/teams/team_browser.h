@@ -22,6 +22,8 @@ public:
 
     /// Both act on the list and on the results.
     void remove(std::string_view teamId) const;
+    /// On the results while the search row shows, else on the list.
+    void removeFromTab(std::string_view teamId) const;
     void refresh(const Json& team) const;
 
 private:

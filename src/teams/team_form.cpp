@@ -32,10 +32,10 @@ void TeamForm::onCreate() {
     playerCapacity.setOptions({capacityPrompt});
     showCharge();
 
+    for (const Dropdown& list : {countries, state, cities, playerCapacity})
+        list.onPick([](int) { playClick(); });
     countries.onChange([this](int) { OnCountryValueChanged(); });
     state.onChange([this](int) { OnStateValueChanged(); });
-    for (const Dropdown& list : {cities, playerCapacity})
-        list.onChange([](int) { playClick(); });
     for (const Toggle& toggle : {publicToggle, privateToggle})
         toggle.onChange([this](bool) { onPublicToggle(); });
 }

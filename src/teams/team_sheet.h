@@ -12,12 +12,15 @@ public:
     void close(std::function<void()> closed = {});
     /// False from the start of a closing.
     bool isOpen() const { return node().active() && !motion.closing(); }
+    /// Open, and done fading in.
+    bool isFullyShown() const { return isOpen() && _blurBG.alpha() == 1; }
 
 private:
     void onCreate() override { node().hide(); }
 
     Node exitShield{this, "exitShield"};
-    PopupMotion motion{Group(this, "_blurBG"), Node(this, "popup"), Node(this, "closeBtn")};
+    Group _blurBG{this, "_blurBG"};
+    PopupMotion motion{_blurBG, Node(this, "popup"), Node(this, "closeBtn")};
 };
 
 } // namespace zorvat

@@ -93,8 +93,8 @@ void TeamUI::joinByCode() const {
 }
 
 void TeamUI::joinTeam(const Json& data) const {
-    browser->remove(checkSTRINGParseAndGetValue(data, "teamId"));
-    if (teamInfo->isOpen())
+    browser->removeFromTab(checkSTRINGParseAndGetValue(data, "teamId"));
+    if (teamInfo->isFullyShown())
         teamInfo->dismiss();
     AlertUI::Inst->InitTeamInviteAlert(
         "Success, Team has been joined successfully. Do you want to share your expressions with your friends.",

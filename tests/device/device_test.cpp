@@ -2,6 +2,10 @@
 #include "support/fake_device.h"
 #include "support/game_test.h"
 
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+
 namespace zorvat {
 namespace {
 
@@ -26,6 +30,50 @@ TEST_F(DeviceTest, AToastReplacesTheLastOneAndLeavesAfterItsTime) {
     EXPECT_THAT(texts("ToastBubble"), ElementsAre("<b>Second</b>"));
     step(0.5s);
     EXPECT_FALSE(sees("Second"));
+}
+
+/// The toast on screen, if any.
+const QQuickItem* toast() {
+    const std::vector<Node> shown = Stage::layer(Layer::Device).children();
+    return shown.empty() ? nullptr : shown.back().item();
+}
+
+double seenOpacity(const QQuickItem* item) {
+    double opacity = 1;
+    for (; item; item = item->parentItem())
+        opacity *= item->isVisible() ? item->opacity() : 0;
+    return opacity;
+}
+
+// The lobby's winner ticker drops to the top edge as well, where the two texts would run through each other.
+TEST_F(DeviceTest, AToastHidesWhatLiesUnderItFromItsFirstFrameToItsLast) {
+    logIn();
+    const auto inside = [](const QRectF& place) {
+        // Within its rounded corners.
+        return Stage::window().grabWindow().copy(place.adjusted(24, 2, -24, -2).toRect());
+    };
+    GS::ShowToastMsg("Successfully !", 2);
+    step(0.5s);
+    const QRectF place = toast()->mapRectToScene(toast()->boundingRect());
+    const QImage overLobby = inside(place);
+    step(3s);
+
+    receive("winnerNotification", "{'pp': '3', 'message': 'Basalt won 12,500 chips!'}"_j);
+    step(1s);
+    ASSERT_TRUE(find("msgTxt")->rect.intersects(place));
+    GS::ShowToastMsg("Successfully !", 2);
+    int framesShown = 0;
+    bool compared = false;
+    for (Seconds passed = 0s; passed < 2.5s; passed += frameTime) {
+        stepFrame();
+        if (const QQuickItem* shown = toast(); shown && seenOpacity(shown) > 0) {
+            ++framesShown;
+            ASSERT_EQ(seenOpacity(shown), 1) << "at " << passed.count() << " s";
+        }
+        if (passed >= 0.5s && !std::exchange(compared, true))
+            EXPECT_TRUE(inside(place) == overLobby);
+    }
+    EXPECT_GT(framesShown, 100);
 }
 
 TEST_F(DeviceTest, TapsPassThroughAToast) {

@@ -1,5 +1,6 @@
 #include "device/desktop/stand_ins/stand_ins.h"
 #include "device/notification_tray.h"
+#include "hub/promotional_detail.h"
 #include "table/table_fixture.h"
 
 #include <QQuickItem>
@@ -9,54 +10,113 @@
 namespace zorvat {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 class TestNotificationTest : public TableFixture {
 protected:
     void SetUp() override {
-        logIn();
+        launch();
         desktop::createTestTray(Stage::layer(Layer::Device));
     }
 
-    /// What a player sees of the game under the timer bonus's reminder.
-    static std::vector<std::string> covered() {
+    static void show() {
         NotificationTray::Inst->schedule(
             {.id = 1, .title = "Timer Bonus", .body = "Your Timer bonus is ready! Claim your bonus coins NOW 🎁"});
         stepFrame();
-        // The newest on the device's layer.
-        const QQuickItem* note = Stage::layer(Layer::Device).children().back().item();
-        const QRectF place = note->mapRectToScene(note->boundingRect());
-        std::vector<std::string> under;
+    }
+
+    /// What a player sees of the game under the notification that shows.
+    static std::vector<std::string> under() {
+        QRectF place;
+        for (const Node& shown : Stage::layer(Layer::Device).children()) {
+            const QQuickItem* note = shown.item();
+            if (note->isVisible() && note->findChild<QQuickItem*>("notificationTitle"))
+                place = note->mapRectToScene(note->boundingRect());
+        }
+        EXPECT_FALSE(place.isEmpty()) << "no notification in sight";
+        std::vector<std::string> covered;
         for (const Seen& seen : Probe::look()) {
             if (seen.screen != "TestNotification" && seen.rect.intersects(place))
-                under.push_back(fmt::format("{} {} \"{}\"", seen.screen, seen.name, seen.text));
+                covered.push_back(fmt::format("{} {} \"{}\"", seen.screen, seen.name, seen.text));
         }
-        return under;
+        return covered;
+    }
+
+    /// The same, for a notification that comes now.
+    static std::vector<std::string> covered() {
+        show();
+        return under();
+    }
+
+    static Json dailyBonus() {
+        return R"({'remainingTimeSec': 0, 'bonus': {'total_chips': 900, 'bonus_index': 1, 'day_bonus': 5, 'day': 1}})"_j;
     }
 };
 
-// On a desktop a notification keeps to the edge of the screen, clear of what the player is looking at.
-TEST_F(TestNotificationTest, CoversNoTitleButtonSeatOrCard) {
-    // The lobby's wordmark, above the panels, is all that it may touch.
-    const std::string wordmark = R"(DashboardUI  "ZORVAT")";
-    EXPECT_THAT(covered(), ElementsAre(wordmark)) << "the lobby";
+// On a desktop a notification keeps clear of what the player reads or presses, whatever comes under it.
+TEST_F(TestNotificationTest, CoversNoTitleTextOrControlOfAnyScreenOrPopup) {
+    connect();
+    EXPECT_THAT(covered(), IsEmpty()) << "the login screen";
 
+    // A bonus that is due at once is announced as the player logs in, while the daily bonus opens under it.
+    logIn(dailyBonus());
+    step(1.5s);
+    EXPECT_THAT(under(), IsEmpty()) << "the daily bonus, opened under it";
+    EXPECT_THAT(covered(), IsEmpty()) << "the daily bonus";
+    tap("close", "DailyBonusUI");
+    step(1s);
+    EXPECT_THAT(covered(), IsEmpty()) << "the lobby";
+
+    receive("winnerNotification", "{'pp': '3', 'message': 'Basalt won 12,500 chips!'}"_j);
+    step(1s);
+    EXPECT_THAT(covered(), IsEmpty()) << "the winner ticker";
+
+    // What a push that came with the start brings.
+    receive("addBuddyReq", "{'_id': 'b', 'userName': 'Bob', 's': 'mark'}"_j);
+    step(1s);
+    EXPECT_THAT(covered(), IsEmpty()) << "a friend request";
+    receive("inviteFriendsToPlay", "{'senderUser': 'Bob', 'tableId': 't', 'bootAmount': 5000}"_j);
+    step(1s);
+    EXPECT_THAT(covered(), IsEmpty()) << "an invitation";
+    receiveError("any", "Your stake is back.");
+    step(1s);
+    EXPECT_THAT(covered(), IsEmpty()) << "an alert";
+
+    const auto promotion = gs().promotionalDetail = std::make_shared<PromotionalDetail>();
+    promotion->prob = 100;
+    promotion->_promMainTex = promotion->_closeTex = gs().gameIcon;
+    GS::OpenScreenUI("Dashboard");
+    step(1s);
+    EXPECT_THAT(covered(), IsEmpty()) << "the promotion";
+}
+
+TEST_F(TestNotificationTest, CoversNothingOfTheLobbysSheetsOrOfATable) {
+    logIn();
     tap("setting");
     step(1s);
-    EXPECT_THAT(covered(), ElementsAre(wordmark)) << "the settings";
-
+    EXPECT_THAT(covered(), IsEmpty()) << "the settings";
     tap("close", "SettingUI");
     step(1s);
     receive("suggestedTeams", "{'suggested': [{'_id': 't', 'teamName': 'Team t'}]}"_j);
     step(1.5s);
-    EXPECT_THAT(covered(), ElementsAre(wordmark)) << "the team explorer";
+    EXPECT_THAT(covered(), IsEmpty()) << "the team explorer";
 
-    joinRound(twoDeckCards(13), Json::object(), 6);
-    EXPECT_THAT(covered(), IsEmpty()) << "a table of six";
+    for (const int seats : {3, 4, 5, 6}) {
+        joinRound(twoDeckCards(13), Json::object(), seats);
+        EXPECT_THAT(covered(), IsEmpty()) << "a table of " << seats;
+    }
     tap("customChat");
     step(1s);
     EXPECT_THAT(covered(), IsEmpty()) << "the table's chat";
+    receive("GT", snapshot(3));
+    step(0.6s);
+}
+
+TEST_F(TestNotificationTest, GreetsANewPlayersFirstTableClearOfTheWelcome) {
+    logIn("{'new': true}"_j);
+    receive("GT", snapshot(3));
+    step(1s);
+    EXPECT_THAT(covered(), IsEmpty()) << "the welcome";
 }
 
 } // namespace

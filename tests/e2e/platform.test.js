@@ -56,6 +56,22 @@ for (const [button, kind] of [['facebook', 'fb'], ['google', 'gmail']]) {
   });
 }
 
+test("the social network's screen holds the game, but not the link's heartbeat", async (t) => {
+  const server = await Server.start(t, { speed: SPEED });
+  const client = server.client();
+  await client.tap({ screen: 'LoginUI', action: 'facebook' });
+  await client.waitFor({ screen: 'TestAccountChooser' });
+  const since = Number(process.hrtime.bigint()) / 1e6;
+  // Every 3 s of the client's real time, which its speed shortens.
+  await eventually(async () => {
+    const heartbeats = (await server.control('arrivals')).filter(({ en, at }) => en === 'hb' && at > since);
+    return heartbeats.length >= 3;
+  });
+  await client.tap('Ben Okafor');
+  assert.equal((await server.waitOnline()).userName, 'Ben Okafor');
+  await client.quit();
+});
+
 test('each kind of push is shown where the player is, or kept for the lobby', async (t) => {
   const server = await Server.start(t, { speed: SPEED });
   const first = await server.guest();

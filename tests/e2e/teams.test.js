@@ -5,6 +5,7 @@ const path = require('node:path');
 const test = require('node:test');
 
 const { watchAd } = require('./support/ads');
+const { Server } = require('./support/server');
 const { ENDLESS, leaveAfterGame, playGame, startTableServer, tableOf } = require('./support/table');
 
 const PHOTO = path.join(__dirname, '../../server/public/backs/3.png');
@@ -118,5 +119,57 @@ test('one player creates and edits a team; another finds it, joins, plays at its
   assert.match(team.teamProfile, /^uploads\//);
   assert.deepEqual(team.memberIds, [owner.player._id]);
   await Promise.all([owner.quit(), other.quit()]);
+  assert.equal(server.log, '');
+});
+
+test('a second pick of the chosen country keeps the form, and a team joined leaves only the list of the tab shown', async (t) => {
+  const server = await Server.start(t, { speed: 4 });
+  const client = await server.guest();
+  await client.tap({ action: 'teamExplore' });
+  await client.tap({ screen: 'TeamUI', action: 'create' });
+  await fill(client, 'teamName', 'Late Larks');
+  await fill(client, 'description', 'Early to bed.');
+  await pick(client, 'playerCapacity', '50 Players ');
+  await pick(client, 'countries', 'Canada');
+  await pick(client, 'state', 'Ontario');
+  await pick(client, 'cities', 'Toronto');
+  await pick(client, 'countries', 'Canada');
+  await client.waitFor({ name: 'state', text: 'Ontario' });
+  await client.tap({ action: 'submitTeam' });
+  await closeInvitation(client);
+  const changes = (await server.control('arrivals')).filter(({ en }) => en === 'onCountryChange');
+  assert.equal(changes.length, 1);
+
+  const joinShown = async (name) => {
+    await client.tap({ screen: 'TeamUI', text: name });
+    await client.tap({ action: 'joinTeam' });
+    await closeInvitation(client);
+  };
+  await client.tap({ action: 'teamExplore' });
+  await client.tap({ screen: 'TeamUI', action: 'search' });
+  await fill(client, 'searchTxt', 'queens');
+  await client.tap({ name: 'searchBtn' });
+  await joinShown('Queens of Hearts');
+  await client.waitFor({ text: /No team matches/ });
+  await client.tap({ screen: 'TeamUI', action: 'join' });
+  await client.waitFor({ screen: 'TeamUI', text: 'Queens of Hearts' });
+  await joinShown('Chai and Cards');
+  await client.waitGone({ screen: 'TeamUI', text: 'Chai and Cards' });
+  await client.waitFor({ screen: 'TeamUI', text: 'Queens of Hearts' });
+
+  const teams = await server.control('teams', { id: client.player._id });
+  assert.deepEqual(teams.map(({ teamName }) => teamName).sort(), ['Chai and Cards', 'Late Larks', 'Queens of Hearts']);
+  await client.tap({ screen: 'TeamUI', action: 'close' });
+
+  // A room that comes without a count of its players is a new one, every seat free.
+  const freeSeats = async () => (await client.look({ screen: 'VipTableUI', action: /^seat/ })).length;
+  await client.tap({ action: 'myTeamTables' });
+  await client.waitUntil({ screen: 'VipTableUI', name: 'bootAmount' }, 'to show the robots\' rooms', (rooms) => rooms.length >= 3);
+  const before = await freeSeats();
+  const room = { _id: 'pushed', teamId: teams[0]._id, bv: 10, ms: 4 };
+  await server.control('push', { id: client.player._id, en: 'pushTeamGameRoom', data: room });
+  await client.waitFor({ screen: 'VipTableUI', name: 'bootAmount', text: '10' });
+  assert.equal(await freeSeats(), before + 4);
+  await client.quit();
   assert.equal(server.log, '');
 });

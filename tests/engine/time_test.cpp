@@ -21,6 +21,11 @@ protected:
         trace.emplace_back("go");
     }
 
+    Sequence pollInRealTime() {
+        co_await until([this] { return go; }, 0.5s, Time::Real);
+        trace.emplace_back("polled");
+    }
+
     Sequence failLate() {
         co_await nextFrame();
         throw std::runtime_error("late");
@@ -77,6 +82,40 @@ TEST_F(TimeTest, AtAScaleOfZeroFramesRunAndGameTimeStandsStill) {
     EXPECT_THAT(trace, IsEmpty());
     step(0.02s);
     EXPECT_THAT(trace, ElementsAre("due"));
+}
+
+TEST_F(TimeTest, RealTimeAndTheDatePassWhileGameTimeStandsStill) {
+    const Node box = fromQml("Item {}");
+    const double start = box.position().x;
+    box.tween().moveX(start + 100).over(1s).ease(Ease::Linear);
+    owner.after(1s, note("game"));
+    owner.after(1s, Time::Real, note("real"));
+    owner.start(pollInRealTime());
+    const DateTime before = Clock::date();
+    Clock::setScale(0);
+    go = true;
+    step(1s);
+    EXPECT_THAT(trace, ElementsAre("polled", "real"));
+    EXPECT_NEAR(box.position().x, start, 1e-6);
+    EXPECT_EQ(Clock::date() - before, 1s);
+
+    Clock::setDate(before);
+    EXPECT_EQ(Clock::date(), before);
+    Clock::setScale(1);
+    step(1s);
+    EXPECT_THAT(trace, ElementsAre("polled", "real", "game"));
+    EXPECT_NEAR(box.position().x, start + 100, 1e-6);
+}
+
+TEST_F(TimeTest, TheTwoClocksShareAFrameInOrder) {
+    Clock::setScale(2);
+    owner.after(0.9s, note("game 0.45"));
+    owner.after(0.3s, Time::Real, note("real 0.3"));
+    owner.after(0.5s, Time::Real, [this] { owner.after(0.2s, Time::Game, note("game 0.6")); });
+    owner.after(0.5s, Time::Real, note("real 0.5"));
+    Clock::advance(1s);
+    EXPECT_THAT(trace, ElementsAre("real 0.3", "game 0.45", "real 0.5", "game 0.6"));
+    EXPECT_EQ(Clock::now(), 2s);
 }
 
 TEST_F(TimeTest, ASequenceRunsAtOnceAndAwaitsOthers) {

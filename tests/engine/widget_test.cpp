@@ -168,6 +168,33 @@ TEST_F(WidgetTest, HandlersHearThePlayerButNotTheSetters) {
     EXPECT_EQ(backs, 1);
 }
 
+TEST_F(WidgetTest, ADropdownChangesWithItsValueAndHearsEveryPick) {
+    const Node form = fromQml(R"(Column { Dropdown { objectName: "dropdown"; width: 400 } })");
+    const auto dropdown = form.find<Dropdown>("dropdown");
+    std::vector<std::string> changes;
+    std::vector<std::string> picks;
+    dropdown.onChange([&](int) { changes.push_back(dropdown.text()); });
+    dropdown.onPick([&](int) { picks.push_back(dropdown.text()); });
+    const auto choose = [&](std::string_view option) {
+        tap("dropdown");
+        step(1s);
+        tap(option);
+        step(1s);
+    };
+
+    dropdown.setOptions({"one", "two", "three"});
+    choose("two");
+    choose("two");
+    // What the engine sets is no change, but it is where the next pick starts from.
+    dropdown.setIndex(0);
+    choose("two");
+    dropdown.setOptions({"one", "two"});
+    choose("one");
+    choose("two");
+    EXPECT_THAT(changes, ElementsAre("two", "two", "two"));
+    EXPECT_THAT(picks, ElementsAre("two", "two", "two", "one", "two"));
+}
+
 TEST_F(WidgetTest, AFieldOutOfUseShowsTheStartOfALongText) {
     const Node form = fromQml(R"(Column {
         spacing: 20

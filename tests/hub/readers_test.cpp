@@ -60,7 +60,8 @@ TEST(ConfigTest, DefaultsAndDates) {
     EXPECT_EQ(config.STT, 10);
     EXPECT_EQ(config.NRT, 0);
     EXPECT_FALSE(config.FRONTEND_LOG);
-    EXPECT_EQ(config.MMSD, Clock::date());
+    EXPECT_LT(config.MMSD, Clock::date()) << "now, which lies in the past once anything reads it";
+    EXPECT_GT(config.MMSD, Clock::date() - 1s);
     EXPECT_EQ(config.MMED, earliestDate);
 }
 

@@ -33,12 +33,17 @@ TEST_P(CloseButtonTest, OffersItselfOnlyWhereItComesToRest) {
 
 const Json someTeam = "{'_id': 't', 'teamName': 'Team t', 'teamCode': 'code-t', 'playerData': []}"_j;
 const Json suggested = {{"suggested", {someTeam}}};
+const Json shopList = "{'shopDetails': [{'_id': 'p', 'chip_price': 9}]}"_j;
 
 INSTANTIATE_TEST_SUITE_P(
     Lobby, CloseButtonTest,
     testing::Values(Opening{"BuddiesUI", "buddies", {{"buddyList", "[{'_id': 'b', 'userName': 'Bob'}]"_j}}},
                     Opening{"StoreUI", "store", {{"buyChat", Json::array()}}},
-                    Opening{"ShopUI", "", {{"shopList", "{'shopDetails': [{'_id': 'p', 'chip_price': 9}]}"_j}}},
+                    Opening{"ShopUI", "", {{"shopList", shopList}}},
+                    // A product's own, on its page.
+                    Opening{"ShopCell", "", {{"shopList", shopList}}},
+                    // A page made while the shop rests.
+                    Opening{"ShopCell", "", {{"shopList", shopList}, {"shopList", shopList}}},
                     Opening{"TeamUI", "teamExplore", {{"suggestedTeams", suggested}}},
                     Opening{"MyTeamUI", "myTeam", {{"getMyTeam", {someTeam}}}},
                     // The team's card, over the explorer.

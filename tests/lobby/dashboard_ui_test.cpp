@@ -1,5 +1,6 @@
 #include "lobby/dashboard_ui.h"
 
+#include "rewards/store/store_ui.h"
 #include "support/game_test.h"
 
 namespace zorvat {
@@ -92,6 +93,8 @@ TEST_F(LobbyTest, StoreIsAskedForAgainOnlyAfterAnErrorOrATimeOut) {
     EXPECT_EQ(requestsAfterPress(), 1);
     step(6s);
     EXPECT_EQ(requestsAfterPress(), 1);
+    receiveError("buddyList", "No buddies today");
+    EXPECT_EQ(requestsAfterPress(), 1) << "another request's error";
 
     receiveError("buyChat", "Try later");
     EXPECT_EQ(requestsAfterPress(), 2);
@@ -99,6 +102,15 @@ TEST_F(LobbyTest, StoreIsAskedForAgainOnlyAfterAnErrorOrATimeOut) {
     EXPECT_EQ(requestsAfterPress(), 2) << "the first request's time-out is void";
     step(0.2s);
     EXPECT_EQ(requestsAfterPress(), 3);
+}
+
+TEST_F(LobbyTest, AnotherRequestsErrorLeavesTheStoreOnItsWay) {
+    logIn();
+    tap("store");
+    receiveError("buddyList", "No buddies today");
+    receive("buyChat", Json::array());
+    step(0.5s);
+    EXPECT_TRUE(StoreUI::Inst);
 }
 
 TEST_F(LobbyTest, TableListTakesTheLobbysPlaceAndGivesItBack) {
@@ -222,6 +234,14 @@ TEST_F(LobbyTest, RewardsAreSentOnceASecondLater) {
     EXPECT_EQ(gs().AdAvatarsVoList[3].state, AvatarStat::Purchased);
     EXPECT_EQ(gs()._myDetail.profilePicUrl, "AD-3");
     EXPECT_EQ(lobby().profilePic->profileSprite(), gs().AdAvatarList[3]);
+}
+
+TEST_F(LobbyTest, ARewardIsSentWhileGameTimeIsHeld) {
+    logIn();
+    Clock::setScale(0);
+    lobby().start(lobby().enableChatPack("c1"));
+    step(1.1s);
+    EXPECT_EQ(lastSent("selectedChatPack"), "{'chatPackId': 'c1'}"_j);
 }
 
 TEST_F(LobbyTest, ARewardWaitsForTheLinkEvenAwayFromTheLobby) {

@@ -37,6 +37,17 @@ TEST_F(MaintenanceTest, NoticeCountsDownUntilItIsReplacedOrCalledOff) {
     EXPECT_EQ(notice, "");
 }
 
+TEST_F(MaintenanceTest, HeldGameTimeHoldsNoCountdown) {
+    Clock::setScale(0);
+    announce(2s, 5s);
+    step(1.5s);
+    EXPECT_EQ(notice, "Game under maintanance after00:00:01");
+    step(2s);
+    EXPECT_TRUE(sees("00:00:02", "MaintenanceUI"));
+    step(4s);
+    EXPECT_FALSE(MaintenanceUI::Inst);
+}
+
 TEST_F(MaintenanceTest, WindowKeepsTheLinkClosedUntilItsEnd) {
     announce(2s, 20s);
     step(2.5s);
@@ -91,6 +102,26 @@ TEST_F(ConnectionTest, OverlayFollowsTheLinkAndOffersToReconnect) {
     EXPECT_TRUE(canTap("guest"));
 }
 
+TEST_F(ConnectionTest, AWindowWithoutAStartOpensAtOnce) {
+    std::vector<std::string> notices;
+    Owner listener;
+    listener.listen(MaintenanceUI::onNotice, [&](std::string_view text) { notices.emplace_back(text); });
+    config.update("{'MMSFLAG': true, 'MMED': '2030-06-15T13:00:00Z'}"_j);
+    connect();
+    EXPECT_TRUE(MaintenanceUI::Inst);
+
+    receive("MMOF", "{'MMSFLAG': false}"_j);
+    ASSERT_FALSE(MaintenanceUI::Inst);
+    receive("MMOF", "{'MMSFLAG': true}"_j);
+    EXPECT_TRUE(MaintenanceUI::Inst);
+    EXPECT_THAT(notices, testing::Each(testing::IsEmpty())) << "no countdown to a start that has passed";
+
+    step(0.9s);
+    EXPECT_TRUE(MaintenanceUI::Inst);
+    step(0.2s);
+    EXPECT_FALSE(MaintenanceUI::Inst) << "an end that is missing has passed too";
+}
+
 TEST_F(ConnectionTest, IndicatorCanBeHiddenForFiveSeconds) {
     connect();
     gs().start(NetworkPreLoader::Inst->TemporaryHideIcon());
@@ -99,6 +130,22 @@ TEST_F(ConnectionTest, IndicatorCanBeHiddenForFiveSeconds) {
     step(4.9s);
     EXPECT_FALSE(sees("Reconnecting"));
     EXPECT_FALSE(canTap("guest"));
+    step(0.2s);
+    EXPECT_TRUE(sees("Reconnecting"));
+}
+
+TEST_F(ConnectionTest, HeldGameTimeHoldsNeitherTheProbeNorTheHiddenIndicator) {
+    deployment._internetCheckUrl = "http://probe.test/";
+    connect();
+    Clock::setScale(0);
+    http->answer("probe.test", {.error = "timed out"});
+    step(1.1s);
+    EXPECT_EQ(http->requestsTo("probe.test").size(), 2);
+
+    gs().start(NetworkPreLoader::Inst->TemporaryHideIcon());
+    link->close();
+    step(4.9s);
+    EXPECT_FALSE(sees("Reconnecting"));
     step(0.2s);
     EXPECT_TRUE(sees("Reconnecting"));
 }

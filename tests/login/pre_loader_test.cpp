@@ -32,6 +32,16 @@ TEST_F(PreLoaderTest, StartUpTextsRotateUntilTheLinkIsUp) {
     EXPECT_THAT(texts("PreLoader"), ElementsAre("Uploading"));
 }
 
+TEST_F(PreLoaderTest, HeldGameTimeHoldsTheTextsButNotTheAutomaticLogin) {
+    Settings::set("session", static_cast<int>(GameSession::Guest));
+    launch();
+    Clock::setScale(0);
+    step(1s);
+    EXPECT_THAT(texts("PreLoader"), ElementsAre("Loading."));
+    connect();
+    EXPECT_EQ(sent("GAME_LOGIN").size(), 1u);
+}
+
 TEST_F(PreLoaderTest, BlocksAtOnceButDimsOnlyAfterAMoment) {
     connect();
     for (int showing = 0; showing < 2; ++showing) {

@@ -198,6 +198,34 @@ TEST_F(SocketHandlerTest, TheHeartbeatIsPlainAndMissesOnlyCount) {
     EXPECT_TRUE(handler().isLinkUsable());
 }
 
+TEST_F(SocketHandlerTest, HeldGameTimeHoldsNeitherTheHeartbeatNorAReconnection) {
+    enterLobby();
+    Clock::setScale(0); // as while the social network's screen covers the game
+    const auto heartbeats = [this] { return std::ranges::count(link->emitted, "hb", &RecordingLink::Emitted::name); };
+    step(4s);
+    ASSERT_GE(heartbeats(), 1);
+    forgetSent();
+    step(9s);
+    EXPECT_EQ(heartbeats(), 3);
+
+    link->close();
+    step(4.5s);
+    EXPECT_EQ(sent("GAME_LOGIN").size(), 1u);
+    logIn();
+    EXPECT_TRUE(handler().isLinkUsable());
+}
+
+TEST_F(SocketHandlerTest, HeldGameTimeHoldsTheConfigurationRetry) {
+    launch();
+    Clock::setScale(0);
+    http->answer("getConfig", {.error = "refused"});
+    step(5s);
+    EXPECT_EQ(http->requestsTo("getConfig").size(), 1u) << "it waits frame time";
+    Clock::setScale(1);
+    step(0.6s);
+    EXPECT_EQ(http->requestsTo("getConfig").size(), 2u);
+}
+
 TEST_F(SocketHandlerTest, OneLoopReconnectsAndLogsInAgain) {
     enterLobby();
     gs().notificationData = Json::object();

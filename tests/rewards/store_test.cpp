@@ -10,6 +10,8 @@
 #include "support/fake_device.h"
 #include "support/game_test.h"
 
+#include <QQuickItem>
+
 namespace zorvat {
 namespace {
 
@@ -123,6 +125,39 @@ TEST_F(StoreTest, TheShopPagesWithinItsCatalogueWhateverItsSize) {
     EXPECT_FALSE(ShopUI::Inst);
 }
 
+TEST_F(StoreTest, APageClosesByItsOwnButtonAndLeavesItsPlaceAndTheDots) {
+    openShop(3);
+    swipe(-201);
+    const QQuickItem& strip = *ShopUI::Inst->node().item()->findChild<QQuickItem*>("shopParent");
+    tap("close", "ShopCell");
+    step(0.5s);
+    ASSERT_TRUE(ShopUI::Inst);
+    EXPECT_EQ(strip.property("count").toInt(), 3);
+    EXPECT_EQ(strip.property("page").toInt(), 1);
+    // The closed page's place stays empty, and its neighbours stay under their dots.
+    for (const char* product : {"Product 0", "Product 1", "Product 2"})
+        EXPECT_FALSE(sees(product)) << product;
+    EXPECT_TRUE(sees("This product is closed."));
+    swipe(-201);
+    EXPECT_TRUE(sees("Product 2"));
+    EXPECT_FALSE(sees("Product 0"));
+    swipe(201);
+    swipe(201);
+    EXPECT_TRUE(sees("Product 0"));
+    EXPECT_FALSE(sees("Product 2"));
+}
+
+TEST_F(StoreTest, AnOrderCarriesTheDeliveryFieldsAsTyped) {
+    openShop(1);
+    const std::string address(300, 'a');
+    for (const char* field : {"full_name", "country", "city", "state", "postal_code", "telephone"})
+        typeInto(field, "x");
+    typeInto("address", address);
+    tap("chipsubmit");
+    EXPECT_EQ(lastSent("buyShopItem").value("address", ""), address);
+    EXPECT_EQ(lastSent("buyShopItem").value("price_type", ""), "chips");
+}
+
 TEST_F(StoreTest, AnOrderNeedsEveryFieldCarriesTheChosenPriceAndSurvivesARefusal) {
     openShop(1);
     for (const char* field : {"full_name", "country", "address", "state", "postal_code", "telephone"})
@@ -189,6 +224,24 @@ TEST_F(StoreTest, MoreGamesAppearOneByOneAndOpenTheirLinks) {
     tap("close", "MoreGameUI");
     step(1s);
     EXPECT_FALSE(MoreGameUI::Inst);
+}
+
+TEST_F(StoreTest, HeldGameTimeHoldsNeitherTheRowsNorTheClosings) {
+    gs().MoreGameDataSplit(
+        "{'data': [{'name': 'Kites'}, {'name': 'Owls'}, {'name': 'Comets'}, {'name': 'Herons'}, {'name': 'Larks'}]}"_j);
+    tap("moreGames");
+    step(0.5s);
+    Clock::setScale(0);
+    step(0.25s);
+    EXPECT_EQ(MoreGameUI::Inst->node().find<ScrollView>("_moregamecellParent").content().children().size(), 4u);
+
+    gs().promotionalDetail = std::make_shared<PromotionalDetail>();
+    create<PromotionalUI>(DashboardUI::Inst->node())->HideAnimation();
+    create<OfferUI>(DashboardUI::Inst->node())->HideAnimation();
+    step(0.4s);
+    EXPECT_TRUE(PromotionalUI::Inst && OfferUI::Inst);
+    step(0.2s);
+    EXPECT_FALSE(PromotionalUI::Inst || OfferUI::Inst);
 }
 
 TEST_F(StoreTest, AnExpiredOfferSaysSo) {

@@ -121,6 +121,17 @@ TEST_F(TableCardsTest, InputReturnsHoweverAThrowEnds) {
     }
 }
 
+TEST_F(TableCardsTest, OnlyTheThrowsOwnErrorReturnsInput) {
+    joinRound({"l-2", "l-3"});
+    table().UserCards[0]->ThrowCard();
+    for (const char* other : {"buyGift", "buddyListForWatch", ""}) {
+        receiveError(other, "Not now");
+        EXPECT_FALSE(Stage::inputEnabled()) << other;
+    }
+    receiveError("throwCard", "Not that card");
+    EXPECT_TRUE(Stage::inputEnabled());
+}
+
 TEST_F(TableCardsTest, ARefusalGoesWithTheTableButStaysForTheTableThatGoesOn) {
     constexpr std::string_view refusal = "You cannot play this card now.";
     const struct {
@@ -186,6 +197,23 @@ TEST_F(TableCardsTest, ADiscardedTrickTurnsOverOntoThePile) {
     EXPECT_FALSE(swept);
     EXPECT_TRUE(table().node().find("deckCardRef").visible());
     EXPECT_THAT(highCards(), ElementsAre("k-9"));
+}
+
+TEST_F(TableCardsTest, HeldGameTimeHoldsTheTricksMotionsButNotItsEnd) {
+    joinRound({"l-2", "c-9"}, "{'tos': 1, 'ath': ['c-2', 'c-3']}"_j);
+    const Ref<CardCell> swept = table()._TableDeckCardlist[0];
+    Clock::setScale(0);
+    receive("handWon");
+    step(0.65s);
+    EXPECT_TRUE(swept);
+    EXPECT_NEAR(swept->node().scale().y, 0.75, 1e-6) << "its tweens stand";
+    step(0.1s);
+    EXPECT_FALSE(swept);
+
+    throwFrom(1, "c-5");
+    receive("setCards", "{'si': 0, 'cards': ['c-9', 'c-5', 'l-2']}"_j);
+    step(0.6s);
+    EXPECT_THAT(hand(), ElementsAre("l-2", "c-5", "c-9"));
 }
 
 TEST_F(TableCardsTest, APickedUpTrickIsSortedIntoTheHand) {

@@ -60,6 +60,14 @@ TEST_F(TableRoundTest, TheCountdownLocksTheBackButtonAndRechecksTheStartRule) {
     EXPECT_TRUE(sees("Searching for a players."));
 }
 
+TEST_F(TableRoundTest, HeldGameTimeHoldsNotTheCountdown) {
+    sitDown(4);
+    Clock::setScale(0);
+    receive("RTS", "{'rts': 5}"_j);
+    step(2.5s);
+    EXPECT_TRUE(sees("Game Starting in 3 Second"));
+}
+
 TEST_F(TableRoundTest, TheBootFliesFromTheSeatsToThePot) {
     sitDown(3);
     receive("RTS", "{'rts': 0}"_j);

@@ -174,6 +174,13 @@ TEST_F(WinUITest, TheCountdownTakesThePlayAgainButtonAndThenThePopup) {
     EXPECT_THAT(sent("playAgain"), IsEmpty());
 }
 
+TEST_F(WinUITest, HeldGameTimeHoldsNotTheCountdown) {
+    finish();
+    Clock::setScale(0);
+    step(6s);
+    EXPECT_TRUE(sees("New game starting in 4 seconds."));
+}
+
 TEST_F(WinUITest, ASnapshotShowsTheResultForTheTimeThatIsLeft) {
     receive("GT", snapshot({{"tst", "winnerDeclare"}, {"Timer", 6}, {"winniningObj", result()}}));
     step(0.6s);

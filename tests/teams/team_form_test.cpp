@@ -101,6 +101,22 @@ TEST_F(TeamFormTest, ANewCountryResetsTheStateAndLeavesTheCity) {
     EXPECT_TRUE(sees("Select State") && sees("City 1"));
 }
 
+TEST_F(TeamFormTest, PickingTheChosenPlaceAgainAsksNothingAndKeepsTheForm) {
+    fillCreateForm();
+    pick("cities", "City 1");
+    sounds.clear();
+    pick("countries", "Country 2");
+    pick("state", "State 3");
+    pick("cities", "City 1");
+    EXPECT_THAT(sounds, ElementsAre("click", "click", "click"));
+    EXPECT_THAT(sent("onCountryChange"), ElementsAre("{'country_id': 2}"_j));
+    EXPECT_THAT(sent("onStateChange"), ElementsAre("{'state_id': 3}"_j));
+
+    press("submitTeam");
+    EXPECT_FALSE(sees("Oops"));
+    EXPECT_EQ(lastSent("createTeam").value("state", 0), 3);
+}
+
 TEST_F(TeamFormTest, TheEditCascadeRestoresTheTeamAndSavesItUnchanged) {
     openEditForm();
     EXPECT_THAT(sentNames(), ElementsAre("getCountry", "onCountryChange", "onStateChange"));

@@ -57,6 +57,43 @@ TEST_F(TeamScreensTest, JoiningFromTheInfoRemovesTheRowAndOffersTheCode) {
     EXPECT_TRUE(sees("Team b") && !sees("Team a"));
 }
 
+TEST_F(TeamScreensTest, AJoinedTeamLeavesOnlyTheListOfTheTabShown) {
+    explore();
+    press("search");
+    typeInto("searchTxt", "Team");
+    tap("searchBtn");
+    answer("searchTeam", Json::array({team("a")}));
+    answer("joinTeam", "{'teamId': 'a', 'teamCode': 'code-a'}"_j);
+    EXPECT_TRUE(sees("No team matches"));
+    press("closeAlertTeamPopup");
+    press("join");
+    EXPECT_TRUE(sees("Team a") && sees("Team b"));
+
+    answer("joinTeam", "{'teamId': 'b', 'teamCode': 'code-b'}"_j);
+    press("closeAlertTeamPopup");
+    EXPECT_TRUE(sees("Team a") && !sees("Team b"));
+    answer("joinTeam", "{'teamId': 'a', 'teamCode': 'code-a'}"_j);
+    press("closeAlertTeamPopup");
+    EXPECT_TRUE(sees("no teams to suggest"));
+    press("search");
+    EXPECT_TRUE(sees("No team matches"));
+}
+
+TEST_F(TeamScreensTest, AJoinClosesTheInfoOnlyOnceItIsFullyIn) {
+    explore();
+    receive("teamInfo", team("c"));
+    step(0.1s);
+    receive("joinTeam", "{'teamId': 'c', 'teamCode': 'code-c'}"_j);
+    step(1s);
+    press("closeAlertTeamPopup");
+    EXPECT_TRUE(canTap("JoinBtn"));
+
+    sounds.clear();
+    answer("joinTeam", "{'teamId': 'c', 'teamCode': 'code-c'}"_j);
+    EXPECT_FALSE(find("JoinBtn"));
+    EXPECT_THAT(sounds, ElementsAre("click"));
+}
+
 TEST_F(TeamScreensTest, ACodeIsSentAsTypedAndOnlyOnce) {
     explore();
     typeInto("joinCodeField", " 42");

@@ -109,6 +109,13 @@ TEST_F(TeamTablesTest, RoomsAndSeatsFollowTheServer) {
     EXPECT_THAT(boots(), ElementsAre("50"));
 }
 
+TEST_F(TeamTablesTest, ARoomPushedWithoutItsPlayerCountHasEverySeatFree) {
+    openLobby({});
+    answer("pushTeamGameRoom", "{'_id': 'r', 'bv': 5, 'ms': 3}"_j);
+    EXPECT_THAT(boots(), ElementsAre("5"));
+    EXPECT_THAT(freeSeats(), ElementsAre("seat0", "seat1", "seat2"));
+}
+
 TEST_F(TeamTablesTest, AFullRoomIsMarkedAndThenPopsOutOnTime) {
     openLobby();
     receive("updateTeamGameRoom", room("r", "{'user': {'si': 1, 'pp': '3'}, 'full': true}"_j));

@@ -18,6 +18,8 @@ protected:
     }
 
     virtual void onBackKey() { closeWith(); }
+    /// Once the sheet has come in.
+    virtual void onOpened() {}
 
     void onAction(std::string_view id) override {
         if (id == "close")
@@ -30,7 +32,10 @@ protected:
 
 private:
     void onCreate() override {
-        motion.popIn();
+        motion.popIn({}, [this] {
+            if (!motion.closing())
+                onOpened();
+        });
         Stage::claimBackKey(*this, [this] { onBackKey(); });
     }
 

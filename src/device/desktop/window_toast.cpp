@@ -6,15 +6,17 @@ namespace zorvat::desktop {
 
 namespace {
 
-constexpr Seconds fadeTime = 0.2s;
+constexpr Seconds popTime = 0.2s;
 
 class ToastBubble : public Screen<ToastBubble> {
 public:
+    // It grows in and shrinks away rather than fading: half seen through, it and whatever text lies
+    // under it, such as the lobby's winner ticker, would blur into each other.
     void show(std::string_view text, Seconds duration) {
         message.setText(text);
-        node().setAlpha(0);
-        node().tween().fade(1).over(fadeTime);
-        after(duration, [this] { node().tween().fade(0).over(fadeTime).thenDestroy(); });
+        node().setScale(0);
+        node().tween().scale(1).over(popTime).ease(Ease::OutBack);
+        after(duration, [this] { node().tween().scale(0).over(popTime).ease(Ease::InBack).thenDestroy(); });
     }
 
 private:

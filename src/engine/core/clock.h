@@ -14,14 +14,16 @@ class Clock {
 public:
     /// Game time since the start.
     static Seconds now();
-    /// The length of the current frame.
+    /// The length of the current frame in game time.
     static Seconds frameTime();
+    /// The device's date, which follows real time whatever the scale.
     static DateTime date();
 
     /// Runs one frame of `elapsed` real time, which the scale turns into game time: first the calls that
-    /// fall due, in order, then the per-frame calls.
+    /// fall due on either clock, in order, then the per-frame calls.
     static void advance(Seconds elapsed);
-    /// Game seconds per real second. At 0 nothing that waits on game time moves; frames still run.
+    /// Game seconds per real second. At 0 nothing that waits on game time moves; frames and real-time
+    /// waits still run.
     static void setScale(double scale);
     static double scale();
     static void setDate(DateTime date);
@@ -30,7 +32,7 @@ public:
 private:
     friend class Owner;
     enum class Repeat { No, Yes };
-    static void schedule(std::weak_ptr<CallbackJob<>> job, Seconds delay, Repeat repeat);
+    static void schedule(std::weak_ptr<CallbackJob<>> job, Seconds delay, Repeat repeat, Time time);
 };
 
 /// The one source of chance.

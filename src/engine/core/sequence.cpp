@@ -60,15 +60,16 @@ Task Owner::start(Sequence sequence) {
     return task;
 }
 
-Async<Elapsed> delay(Seconds time) {
-    return Async<Elapsed>([time](Owner& owner, auto answer) { owner.after(time, [answer] { answer({}); }); });
+Async<Elapsed> delay(Seconds length, Time time) {
+    return Async<Elapsed>(
+        [length, time](Owner& owner, auto answer) { owner.after(length, time, [answer] { answer({}); }); });
 }
 
 Async<Elapsed> nextFrame() { return delay(0s); }
 
-Sequence until(std::function<bool()> condition, Seconds interval) {
+Sequence until(std::function<bool()> condition, Seconds interval, Time time) {
     while (!condition())
-        co_await delay(interval);
+        co_await delay(interval, time);
 }
 
 } // namespace zorvat

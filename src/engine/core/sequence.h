@@ -9,8 +9,8 @@
 
 namespace zorvat {
 
-/// A coroutine that waits in game time. It does nothing until `Owner::start` runs it or another
-/// sequence awaits it, and it never resumes after its owner has ended.
+/// A coroutine that waits in game time unless told otherwise. It does nothing until `Owner::start` runs it
+/// or another sequence awaits it, and it never resumes after its owner has ended.
 /// Take arguments by value, and do not write one as a lambda with captures.
 class [[nodiscard]] Sequence {
 public:
@@ -84,9 +84,9 @@ private:
 
 struct Elapsed {};
 
-Async<Elapsed> delay(Seconds time);
+Async<Elapsed> delay(Seconds length, Time time = Time::Game);
 Async<Elapsed> nextFrame();
 /// Tests the condition now, then after every `interval` (by default, every frame).
-Sequence until(std::function<bool()> condition, Seconds interval = 0s);
+Sequence until(std::function<bool()> condition, Seconds interval = 0s, Time time = Time::Game);
 
 } // namespace zorvat

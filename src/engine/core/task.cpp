@@ -33,15 +33,15 @@ Owner::~Owner() {
         group->parent_ = nullptr;
 }
 
-Task Owner::after(Seconds delay, std::function<void()> call) {
+Task Owner::after(Seconds delay, Time time, std::function<void()> call) {
     auto job = std::make_shared<CallbackJob<>>(std::move(call));
-    Clock::schedule(job, delay, Clock::Repeat::No);
+    Clock::schedule(job, delay, Clock::Repeat::No, time);
     return adopt(std::move(job));
 }
 
 Task Owner::every(Seconds period, std::function<void()> call) {
     auto job = std::make_shared<CallbackJob<>>(std::move(call));
-    Clock::schedule(job, period, Clock::Repeat::Yes);
+    Clock::schedule(job, period, Clock::Repeat::Yes, Time::Game);
     return adopt(std::move(job));
 }
 

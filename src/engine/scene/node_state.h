@@ -31,6 +31,7 @@ struct NodeState {
     bool collapsed = false;
     bool activeWhileCollapsed = true;
     bool settingText = false;
+    bool settingIndex = false;
 };
 
 /// The record of an item that has one.

@@ -23,8 +23,8 @@ Tween fade(const Node& backdrop, double alpha, const PopupTiming& timing, Second
         .ease(timing.fadeEase.value_or(Ease::Linear));
 }
 
-void scaleCloseButton(const Node& button, double scale, const PopupTiming& timing) {
-    button.tween().scale(scale).over(timing.closeButton.value_or(usualCloseButtonTime)).ease(Ease::OutBack);
+void scaleCloseButton(const Node& button, double scale, std::optional<Seconds> time) {
+    button.tween().scale(scale).over(time.value_or(usualCloseButtonTime)).ease(Ease::OutBack);
 }
 
 } // namespace
@@ -33,15 +33,16 @@ PopupMotion::PopupMotion(Node backdrop, Node panel, Node closeButton)
     : PopupMotion(std::move(backdrop), std::move(panel), std::vector<Node>{std::move(closeButton)}) {}
 
 PopupMotion::PopupMotion(Node backdrop, Node panel, std::vector<Node> buttons)
-    : backdrop_(std::move(backdrop)), panel_(std::move(panel)), buttons_(std::move(buttons)) {
+    : backdrop_(std::move(backdrop)), panel_(std::move(panel)) {
+    buttons_->nodes = std::move(buttons);
     // Unseen until it opens, which may be a frame after it is made.
     backdrop_.setAlpha(0);
     panel_.setScale(0);
 }
 
-void PopupMotion::popIn(const PopupTiming& timing) {
+void PopupMotion::popIn(const PopupTiming& timing, std::function<void()> opened) {
     panel_.setScale(0);
-    open(timed(panel_.tween().scale(1), timing, 0.4s, Ease::OutBack), timing);
+    open(timed(panel_.tween().scale(1), timing, 0.4s, Ease::OutBack), timing, std::move(opened));
 }
 
 void PopupMotion::popOut(std::function<void()> closed, const PopupTiming& timing) {
@@ -63,24 +64,39 @@ void PopupMotion::slideOut(Side to, std::function<void()> closed, const PopupTim
               std::move(closed));
 }
 
-void PopupMotion::open(Tween panelTween, const PopupTiming& timing) {
+void PopupMotion::addButton(Node button) {
+    std::erase_if(buttons_->nodes, [](const Node& gone) { return !gone; });
+    button.stopTweens();
+    button.setScale(0);
+    if (buttons_->shown)
+        scaleCloseButton(button, 1, buttons_->time);
+    buttons_->nodes.push_back(std::move(button));
+}
+
+void PopupMotion::open(Tween panelTween, const PopupTiming& timing, std::function<void()> opened) {
     closing_ = false;
     backdrop_.setAlpha(0);
     fade(backdrop_, 1, timing, 0.2s);
-    for (const Node& button : buttons_) {
+    buttons_->shown = false;
+    buttons_->time = timing.closeButton;
+    for (const Node& button : buttons_->nodes) {
         button.stopTweens();
         button.setScale(0);
     }
-    panelTween.then([buttons = buttons_, timing] {
-        for (const Node& button : buttons)
-            scaleCloseButton(button, 1, timing);
+    panelTween.then([buttons = buttons_, opened = std::move(opened)] {
+        buttons->shown = true;
+        for (const Node& button : buttons->nodes)
+            scaleCloseButton(button, 1, buttons->time);
+        if (opened)
+            opened();
     });
 }
 
 void PopupMotion::close(Tween panelTween, PopupTiming::End usualEnd, Seconds usualFade, const PopupTiming& timing,
                         std::function<void()> closed) {
-    for (const Node& button : buttons_)
-        scaleCloseButton(button, 0, timing);
+    buttons_->shown = false;
+    for (const Node& button : buttons_->nodes)
+        scaleCloseButton(button, 0, timing.closeButton);
     Tween fadeTween = fade(backdrop_, 0, timing, usualFade);
     (timing.end.value_or(usualEnd) == PopupTiming::WithFade ? fadeTween : panelTween).then(std::move(closed));
 }

@@ -10,6 +10,8 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace zorvat {
 
@@ -139,6 +141,9 @@ void Dropdown::setOptions(const std::vector<std::string>& options) const {
     QStringList model;
     for (const std::string& option : options)
         model.append(toQt(option));
+    if (!state())
+        return;
+    const QScopedValueRollback quiet(state()->settingIndex, true);
     put(*this, "model", model);
     setIndex(0);
 }
@@ -146,12 +151,28 @@ void Dropdown::setOptions(const std::vector<std::string>& options) const {
 int Dropdown::index() const { return item() ? get(*this, "currentIndex").toInt() : -1; }
 
 void Dropdown::setIndex(int index) const {
+    if (!state())
+        return;
+    const QScopedValueRollback quiet(state()->settingIndex, true);
     put(*this, "currentIndex", std::min(std::max(index, 0), get(*this, "count").toInt() - 1));
 }
 
 std::string Dropdown::text() const { return getText(*this, "currentText"); }
 
 void Dropdown::onChange(std::function<void(int)> call) const {
+    // A pick moves the index, if it moves it, before announcing itself, and the text catches up only in between.
+    auto moved = std::make_shared<bool>(false);
+    connect(*this, SIGNAL(currentIndexChanged()), [state = state(), moved] {
+        if (!state->settingIndex)
+            *moved = true;
+    });
+    connect(*this, SIGNAL(activated(int)), [self = *this, moved, call = std::move(call)] {
+        if (std::exchange(*moved, false))
+            call(self.index());
+    });
+}
+
+void Dropdown::onPick(std::function<void(int)> call) const {
     connect(*this, SIGNAL(activated(int)), [self = *this, call = std::move(call)] { call(self.index()); });
 }
 

@@ -87,7 +87,10 @@ public:
     /// Held to the options there are.
     void setIndex(int index) const;
     std::string text() const;
+    /// The player chose another entry. A pick of the chosen one, or what the setters do, is no change.
     void onChange(std::function<void(int)> call) const;
+    /// The player chose an entry, the chosen one too.
+    void onPick(std::function<void(int)> call) const;
 };
 
 /// A field of one line or of several.

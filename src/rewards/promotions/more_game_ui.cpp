@@ -19,7 +19,7 @@ void MoreGameUI::onCreate() {
 Sequence MoreGameUI::addRows(std::vector<MoreGames> games) {
     for (const MoreGames& game : games) {
         create<MoregameCell>(_moregamecellParent.content())->Init(game);
-        co_await delay(rowInterval);
+        co_await delay(rowInterval, Time::Real);
     }
 }
 

@@ -13,6 +13,7 @@ namespace zorvat {
 namespace {
 
 constexpr double slideDistance = 1000;
+constexpr Seconds closingTime = 0.5s;
 constexpr int adsInTenClosings = 4;
 
 } // namespace
@@ -48,7 +49,8 @@ void OfferUI::OnOfferUIClick(std::string_view id) {
 
 void OfferUI::HideAnimation() {
     bg.setInteractable(false);
-    bg.tween().moveX(-slideDistance).scale(0).over(0.5s).ease(Ease::OutExpo).then([this] {
+    bg.tween().moveX(-slideDistance).scale(0).over(closingTime).ease(Ease::OutExpo);
+    after(closingTime, Time::Real, [this] {
         if (Chance::range(0, 10) < adsInTenClosings)
             AdsManager::Inst->showInterstitialAd();
         destroy();

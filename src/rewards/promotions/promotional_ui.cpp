@@ -9,7 +9,8 @@ namespace zorvat {
 
 namespace {
 
-constexpr PopupTiming timing{.panel = 0.5s, .ease = Ease::OutExpo};
+constexpr Seconds panelTime = 0.5s;
+constexpr PopupTiming timing{.panel = panelTime, .ease = Ease::OutExpo};
 
 } // namespace
 
@@ -44,7 +45,10 @@ void PromotionalUI::OnOfferUIClick(std::string_view id) {
 }
 
 void PromotionalUI::HideAnimation() {
-    motion.popOut([this] { destroy(); }, timing);
+    if (motion.closing())
+        return;
+    motion.popOut({}, timing);
+    after(panelTime, Time::Real, [this] { destroy(); });
 }
 
 } // namespace zorvat

@@ -99,9 +99,15 @@ void ShopCell::onUIOptionClick(std::string_view str) {
     if (str == "chipsubmit" || str == "rdpsubmit")
         order(str == "chipsubmit");
     else if (str == "close")
-        destroy();
+        removePage();
     else
         Component::onAction(str);
+}
+
+void ShopCell::removePage() {
+    // The shop keeps its page count and dots, so the other pages keep their places under them.
+    Node::create("ClosedPage", node().parent()).stackBefore(node());
+    destroy();
 }
 
 void ShopCell::order(bool withChips) const {

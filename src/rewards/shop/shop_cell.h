@@ -31,12 +31,16 @@ public:
     /// The swatch for an HTML colour, as the colour dropdown takes it; white for an unreadable one.
     static std::string getColoredSprite(std::string_view hashCode);
 
+    /// It takes this page away, and comes once the shop's panel rests.
+    const Node& closeButton() const { return closeBtn; }
+
 private:
     void onCreate() override;
     void onAction(std::string_view id) override;
     void InitItemImg();
     void onColorValueChange();
     void order(bool withChips) const;
+    void removePage();
 
     Label descriptionTxt{this, "descriptionTxt"};
     Button btnChipTxt{this, "btnChipTxt"};
@@ -44,6 +48,7 @@ private:
     Dropdown size{this, "size"};
     Dropdown color{this, "color"};
     Node form{this, "form"};
+    Node closeBtn{this, "closeBtn"};
     Attached<Pager> productParent{this, "productParent"};
     shopDetail product;
     /// Empty for a product without colours.

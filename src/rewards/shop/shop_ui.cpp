@@ -26,8 +26,11 @@ void ShopUI::onCreate() {
 void ShopUI::InitList(const Json& data) {
     const std::span<const Json> products = itemsOf(data);
     shopParent->reset(static_cast<int>(products.size()));
-    for (const Json& entry : products)
-        create<ShopCell>(shopParent->pages)->Init(shopDetail(entry));
+    for (const Json& entry : products) {
+        const Ref<ShopCell> page = create<ShopCell>(shopParent->pages);
+        page->Init(shopDetail(entry));
+        motion.addButton(page->closeButton());
+    }
 }
 
 void ShopUI::followSwipe(Stage::PointerPhase phase, Vec2 point) {

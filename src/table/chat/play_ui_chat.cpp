@@ -23,7 +23,7 @@ void PlayUI::ReceivedEmoji(const Json& data) const {
     if (!seat || !index || !entryAt(emojis, *index))
         return;
     const Ref<EmojiRender> render = create<EmojiRender>(seat->node());
-    render->node().setWorldPosition(seat->profilePic->node().worldPosition());
+    render->node().setWorldPosition(seat->emojiPlace.worldPosition());
     render->showCloudEmoji(*index);
 }
 

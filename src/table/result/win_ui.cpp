@@ -137,7 +137,7 @@ void WinUI::EmitCoins() const { coinParticalSys.burst(Chance::range(fewestCoins,
 Sequence WinUI::TimerStart(int time) {
     for (_timer = time; _timer > 0; _timer = std::max(_timer, 1) - 1) {
         countDownTxt.setText(fmt::format("New game starting in {} seconds.", _timer));
-        co_await delay(1s);
+        co_await delay(1s, Time::Real);
         if (_timer <= lastSecondToPlayAgain)
             playAgainBtn.hide();
     }

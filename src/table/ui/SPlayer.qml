@@ -81,6 +81,8 @@ Item {
         }
 
         Picture {
+            id: winnerTag
+
             objectName: "WinnerTag"
             x: root.labelsOnLeft ? 48 : -20
             y: -18
@@ -88,6 +90,16 @@ Item {
             height: width
             visible: false
         }
+    }
+
+    // The centre of an emoji from this player: beside the picture, away from the name and clear of the
+    // badges, even at the height of its spring and sway. Seats at the canvas's edge leave it room there.
+    Item {
+        readonly property real reach: 62
+
+        objectName: "emojiPlace"
+        x: root.labelsOnLeft ? winnerTag.x + winnerTag.width + reach : winnerTag.x - reach
+        y: root.height / 2
     }
 
     Particles { objectName: "winnerParticle"; anchors.centerIn: parent; kind: "sparks" }

@@ -92,7 +92,7 @@ void VipTableUI::init(const Json& answer) {
 
 void VipTableUI::pushCell(const Json& room) {
     error.hide();
-    const bool isNew = checkINTParseAndGetValue(room, "ap", -1) == 0;
+    const bool isNew = checkINTParseAndGetValue(room, "ap") == 0;
     if (hasKeys(room, {"_id", "bv"}) && (room.contains("pi") || isNew))
         addCell(room);
 }

@@ -4,6 +4,8 @@
 #include "table/chat/emoji_ui.h"
 #include "table/table_fixture.h"
 
+#include <QQuickItem>
+
 namespace zorvat {
 namespace {
 
@@ -112,7 +114,7 @@ TEST_F(PickersTest, EachEmojiFloatsForItsOwnTime) {
     emojiFrom("p1", "0");
     ASSERT_EQ(floating(1), 2);
     const Node first = componentsUnder<EmojiRender>(seat(1).node()).front()->node();
-    EXPECT_THAT(first.worldPosition(), IsNear(seat(1).profilePic->node().worldPosition()));
+    EXPECT_THAT(first.worldPosition(), IsNear(seat(1).emojiPlace.worldPosition()));
     step(0.9s);
     EXPECT_TRUE(sees("Emoji/47") && sees("Emoji/0"));
     EXPECT_EQ(first.scale().x, 1);
@@ -122,6 +124,48 @@ TEST_F(PickersTest, EachEmojiFloatsForItsOwnTime) {
     EXPECT_EQ(floating(1), 1);
     step(2s);
     EXPECT_EQ(floating(1), 0);
+}
+
+/// Where the seat's badges lie in the window: the finishing badge and the card count that shows.
+std::vector<QRectF> badgesOf(const SPlayer& seat) {
+    std::vector<QRectF> places;
+    for (const char* name : {"WinnerTag", "playerCardCountTxtLeft", "playerCardCountTxtRight"}) {
+        const auto* item = seat.node().item()->findChild<QQuickItem*>(name);
+        // A count's label lies on its badge.
+        if (std::string_view(name) != "WinnerTag")
+            item = item->parentItem();
+        if (item->isVisible())
+            places.push_back(item->mapRectToScene(item->boundingRect()));
+    }
+    return places;
+}
+
+// Over the player's picture it would hide how many cards they hold and where they finished.
+TEST_F(PickersTest, AnEmojiKeepsClearOfItsSeatsBadges) {
+    for (const int seats : {4, 6}) {
+        joinRound({"l-1", "l-2"}, {{"winners", {0, 1, 2, 3, 4, 5}}}, seats);
+        for (int si = 0; si < seats; ++si) {
+            SCOPED_TRACE(fmt::format("seat {} of {}", si, seats));
+            const std::vector<QRectF> badges = badgesOf(seat(si));
+            ASSERT_EQ(badges.size(), 2);
+
+            // Each of the four motions, from the first spring on.
+            emojiFrom(si == 0 ? "me" : fmt::format("p{}", si), si % 4);
+            int framesShown = 0;
+            for (Seconds passed = 0s; passed < 1.2s; passed += frameTime) {
+                stepFrame();
+                for (const Seen& seen : Probe::look()) {
+                    if (!seen.text.starts_with("Emoji/"))
+                        continue;
+                    ++framesShown;
+                    for (const QRectF& badge : badges)
+                        ASSERT_FALSE(seen.rect.intersects(badge)) << "at " << passed.count() << " s";
+                }
+            }
+            EXPECT_GT(framesShown, 60);
+            step(3s);
+        }
+    }
 }
 
 TEST_F(PickersTest, WhatCannotBeShownChangesNothing) {

@@ -34,11 +34,12 @@ const Account* storedAccount(std::string_view key) {
 
 class TestAccountChooser : public Sheet<TestAccountChooser> {
 public:
-    /// The choice is stored under `key`.
-    static void open(std::string_view heading, std::string_view key, Chosen chosen) {
+    /// The choice is stored under `key`. `opened` runs once the chooser has come in.
+    static void open(std::string_view heading, std::string_view key, Chosen chosen, std::function<void()> opened = {}) {
         const auto chooser = create<TestAccountChooser>(Stage::layer(Layer::Device));
         chooser->title.setText(heading);
         chooser->answer = std::move(chosen);
+        chooser->opened = std::move(opened);
         chooser->offerAccounts(std::string(key));
     }
 
@@ -63,24 +64,42 @@ private:
         closeWith([this] { answer(nullptr); });
     }
 
+    void onOpened() override {
+        if (opened)
+            opened();
+    }
+
     std::vector<Button> rows = fields<Button>("account");
     Chosen answer;
+    std::function<void()> opened;
 };
 
 class TestSocialNetwork final : public SocialNetwork {
     static constexpr std::string_view accountKey = "testSocialAccount";
 
-    bool isInitialized() const override { return true; }
-    void initialize(std::string_view, std::function<void()> done, std::function<void(bool)>) override {
+    bool isInitialized() const override { return initialized; }
+    void initialize(std::string_view, std::function<void()> done, std::function<void(bool)> covering) override {
+        initialized = true;
+        covered = std::move(covering);
         thread.call(done);
     }
     void reportActivation() override {}
     void openingLink(std::function<void(std::string)> answer) override { thread.call(answer, std::string()); }
 
     bool isLoggedIn() const override { return storedAccount(accountKey) != nullptr; }
+    /// Like the network's own screen, the chooser holds the game while it is in.
     void logIn(const std::vector<std::string>&, std::function<void()> done) override {
-        TestAccountChooser::open("Test social sign-in", accountKey,
-                                 [this, done](const Account*) { thread.call(done); });
+        TestAccountChooser::open(
+            "Test social sign-in", accountKey,
+            [this, done](const Account*) {
+                cover(false);
+                thread.call(done);
+            },
+            [this] { cover(true); });
+    }
+    void cover(bool covering) {
+        if (covered)
+            thread.call(covered, covering);
     }
     void logOut() override { Settings::remove(accountKey); }
 
@@ -107,6 +126,8 @@ class TestSocialNetwork final : public SocialNetwork {
                            Dialog::Choice{"Cancel", replying({.cancelled = true})});
     }
 
+    bool initialized = false;
+    std::function<void(bool)> covered;
     ServiceThread thread;
 };
 

@@ -4,7 +4,6 @@ Item {
     component Field: InputField {
         width: parent.half // qmllint disable type
         height: 52
-        maximumLength: 120
     }
 
     width: parent?.pageWidth ?? 0
@@ -33,7 +32,8 @@ Item {
         anchors { left: pictures.right; right: parent.right; top: parent.top; margins: 16; leftMargin: 20 }
         spacing: 10
 
-        Label { objectName: "descriptionTxt"; width: form.width; height: 68; wrapMode: Text.Wrap }
+        // Clear of the page's close button.
+        Label { objectName: "descriptionTxt"; width: form.width - pageClose.width - 10; height: 68; wrapMode: Text.Wrap }
 
         Dropdown { objectName: "size"; width: form.half; height: 52; enabled: count > 0 }
         Dropdown { objectName: "color"; width: form.half; height: 52; enabled: count > 0; swatches: true }
@@ -48,5 +48,14 @@ Item {
 
         GameButton { objectName: "btnChipTxt"; action: "chipsubmit"; width: form.half; height: 72; fontSize: 20 }
         GameButton { objectName: "btnRdpTxt"; action: "rdpsubmit"; width: form.half; height: 72; fontSize: 20; kind: "success" }
+    }
+
+    // Takes this product away; the shop's own cross, on its corner, closes the shop.
+    CloseButton {
+        id: pageClose
+
+        objectName: "closeBtn"
+        anchors { right: form.right; top: form.top }
+        size: Theme.touchSize
     }
 }

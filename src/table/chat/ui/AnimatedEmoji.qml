@@ -10,7 +10,8 @@ Item {
     readonly property var motion: [{ hop: 60 }, { rock: 16 }, { throb: 0.14 }, { shiver: 14, rock: 4 }][index % 4]
 
     anchors.centerIn: parent
-    width: 340
+    // A little smaller than a player's picture at a seat, beside which it floats.
+    width: 240
     height: width
 
     NumberAnimation on phase { running: root.visible; loops: Animation.Infinite; from: 0; to: 1; duration: 900 } // qmllint disable property

@@ -1,12 +1,12 @@
-// A slim strip along the top edge, as a desktop shows a notification beside a window's content: it stays
-// above every panel, and so clear of titles and close buttons, between the lobby's name and bonus button,
-// and above the seats and the hand. Taps pass through it.
+// A slim strip, as a desktop shows a notification over a window's content. It starts at the top right corner
+// and moves to the nearest place where it covers no text or control. Taps pass through it.
 import QtQuick
 
 Rectangle {
-    anchors { top: parent.top; topMargin: 2; horizontalCenter: parent.horizontalCenter }
-    width: 480
-    height: 30
+    x: parent.width - width - 2
+    y: 2
+    width: 400
+    height: 28
     radius: height / 2
     color: Theme.night
     border { color: Theme.gold; width: 1 }
