@@ -43,7 +43,7 @@ endfunction()
 # A program with the whole game in it. Objects, not archives, so that no view class is dropped.
 function(zorvat_program name)
     add_executable(${name} ${ARGN})
-    target_link_libraries(${name} PRIVATE zorvat_engine zorvat_shell zorvat_game zorvat_templates)
+    target_link_libraries(${name} PRIVATE zorvat_engine zorvat_engine_types zorvat_shell zorvat_game zorvat_templates)
     add_dependencies(${name} zorvat-speaker)
 endfunction()
 

@@ -28,7 +28,7 @@ T.ComboBox {
         text: root.swatches ? "" : root.displayText
         color: root.enabled ? Theme.text : Theme.muted
 
-        Swatch { visible: root.swatches && root.displayText !== ""; color: (root.swatches && root.displayText) || "white" }
+        Swatch { visible: root.swatches && root.displayText !== ""; color: (root.swatches && root.displayText) || "white" } // qmllint disable type
     }
 
     indicator: Icon {
@@ -68,7 +68,7 @@ T.ComboBox {
 
     // The popup lives in the window's overlay, outside the scaled canvas: its place is
     // in canvas units but its size is in pixels, so the sheet is scaled by hand.
-    popup: T.Popup {
+    popup: T.Popup { // qmllint disable deferred-property-id
         id: menu
 
         property real zoom: 1

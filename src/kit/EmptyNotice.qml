@@ -10,7 +10,7 @@ Loader {
     parent: view
     width: view.width
     height: view.height
-    active: empty && view.emptyText !== ""
+    active: empty && view.emptyText !== "" // qmllint disable type
 
     sourceComponent: EmptyState {
         icon: root.view.emptyIcon

@@ -35,7 +35,7 @@ T.TextArea {
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontBody
     font.weight: Font.Medium
-    onCursorRectangleChanged: Qt.callLater(revealCursor)
+    onCursorRectangleChanged: Qt.callLater(revealCursor) // qmllint disable type
 
     background: FieldFrame {
         active: root.activeFocus

@@ -4,6 +4,8 @@ import QtQuick
 Label {
     required property Item field
 
+    // The field is a TextInput or a TextEdit, which share these properties but no type that has them.
+    // qmllint disable type
     x: field.leftPadding
     y: field.topPadding
     width: field.width - field.leftPadding - field.rightPadding
@@ -12,5 +14,6 @@ Label {
     color: field.placeholderTextColor
     horizontalAlignment: field.horizontalAlignment
     verticalAlignment: field.verticalAlignment
+    // qmllint enable type
     font.weight: Font.Normal
 }

@@ -1,9 +1,12 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
 const test = require('node:test');
 
+const { temporaryFolder } = require('./support/client');
 const { runToEnd } = require('./support/run');
+const { Server } = require('./support/server');
 
 const KEY = 'secret-key-16-ch';
 
@@ -33,3 +36,13 @@ for (const [fault, setup, cause] of refusals) {
     assert.equal(status, 2);
   });
 }
+
+// The templates come compiled in the program, so a first start has none to compile.
+test('a first start reaches the lobby without compiling a template', async (t) => {
+  const server = await Server.start(t, { speed: 4 });
+  const cache = temporaryFolder();
+  const client = await server.guest({ env: { XDG_CACHE_HOME: cache } });
+  await client.waitFor({ screen: 'DashboardUI', enabled: true });
+  const compiled = fs.readdirSync(cache, { recursive: true }).filter((file) => file.endsWith('.qmlc'));
+  assert.deepEqual(compiled, []);
+});

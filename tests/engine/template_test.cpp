@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QQuickWindow>
+#include <private/qqmlmetatype_p.h>
 
 #include <regex>
 
@@ -42,6 +43,17 @@ TEST_F(TemplateTest, EveryTemplateLoadsCleanly) {
         stepFrame();
         Stage::window().grabWindow();
         holder.destroy();
+    }
+}
+
+// The build compiles them, so that no player's machine has to, and the program carries what it compiled.
+TEST_F(TemplateTest, EveryTemplateComesCompiled) {
+    const QStringList files = QDir(":/Zorvat").entryList({"*.qml"});
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& file : files) {
+        QQmlMetaType::CachedUnitLookupError error = QQmlMetaType::CachedUnitLookupError::NoError;
+        EXPECT_TRUE(QQmlMetaType::findCachedCompilationUnit(QUrl("qrc:/Zorvat/" + file), &error))
+            << file.toStdString() << ", error " << static_cast<int>(error);
     }
 }
 

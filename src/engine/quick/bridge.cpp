@@ -8,14 +8,12 @@
 
 #include <QQmlEngine>
 
+// Made by the build from the declarations in engine/quick/qml_types.h.
+void qml_register_types_Zorvat_Engine();
+
 namespace zorvat {
 
-void Bridge::registerTypes() {
-    constexpr auto module = "Zorvat.Engine";
-    qmlRegisterType<PictureItem>(module, 1, 0, "PictureItem");
-    qmlRegisterType<PointerItem>(module, 1, 0, "PointerItem");
-    qmlRegisterSingletonType<Bridge>(module, 1, 0, "Engine", [](QQmlEngine*, QJSEngine*) { return new Bridge; });
-}
+void Bridge::registerTypes() { qml_register_types_Zorvat_Engine(); }
 
 void Bridge::act(QQuickItem* button, const QString& id) const {
     const Node node(button);

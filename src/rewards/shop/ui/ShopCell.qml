@@ -2,7 +2,7 @@ import QtQuick
 
 Item {
     component Field: InputField {
-        width: parent.half
+        width: parent.half // qmllint disable type
         height: 52
     }
 

@@ -14,7 +14,7 @@ Item {
     width: 240
     height: width
 
-    NumberAnimation on phase { running: root.visible; loops: Animation.Infinite; from: 0; to: 1; duration: 900 }
+    NumberAnimation on phase { running: root.visible; loops: Animation.Infinite; from: 0; to: 1; duration: 900 } // qmllint disable property
 
     Glow { anchors.centerIn: parent; size: root.width * 1.7; opacity: 0.7 }
 

@@ -28,7 +28,7 @@ Item {
             yScale: animator.spring
         }
 
-        NumberAnimation on spring {
+        NumberAnimation on spring { // qmllint disable property
             running: animator.playing
             from: 0.2
             to: 1

@@ -12,7 +12,7 @@ Loader {
     signal saved(string path)
 
     function shoot() {
-        item.shoot();
+        item.shoot(); // qmllint disable type
     }
 
     active: devices.videoInputs.length > 0
