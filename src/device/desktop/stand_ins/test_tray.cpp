@@ -17,8 +17,8 @@ constexpr Seconds shownTime = 4s;
 constexpr Seconds fadeTime = 0.2s;
 constexpr double faintestOpacity = 0.01;
 /// The lobby header's, in canvas units: from the window's edges, and between it and what it keeps clear of.
-constexpr double margin = 22;
-constexpr double gap = 12;
+constexpr double headerMargin = 22;
+constexpr double headerGap = 12;
 
 bool declares(const QQuickItem& item, const char* property) {
     return item.metaObject()->indexOfProperty(property) >= 0;
@@ -86,7 +86,8 @@ private:
         collectTaken(*window.contentItem(), strip, QRectF(QPointF(), window.size()), 1, taken);
         const QRectF now = strip.mapRectToScene(strip.boundingRect());
         // Where a popup leaves no room for the gap, it may come closer, but it still covers nothing.
-        for (const Spacing spacing : {Spacing{margin * unit, gap * unit}, Spacing{margin * unit, 0}}) {
+        for (const Spacing spacing :
+             {Spacing{headerMargin * unit, headerGap * unit}, Spacing{headerMargin * unit, 0}}) {
             const QRectF inside = QRectF(QPointF(), window.size())
                                       .adjusted(spacing.margin, spacing.margin, -spacing.margin, -spacing.margin);
             if (inside.contains(now) && isFree(now, taken, spacing.gap))
