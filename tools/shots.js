@@ -7,7 +7,7 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { setTimeout: sleep } = require('node:timers/promises');
 
-const { makePng } = require('../tests/e2e/support/png');
+const { makePhoto } = require('../tests/e2e/support/png');
 const { Server, eventually } = require('../tests/e2e/support/server');
 const { ENDLESS, playGame, startTableServer, waitForPhase } = require('../tests/e2e/support/table');
 
@@ -109,7 +109,7 @@ const LOBBY_POPUPS = [
     await c.tap({ action: 'gallery' });
     await shoot(c, 'picture-file-dialog', { name: 'pathField' });
     const photo = path.join(out, '.photo.png');
-    fs.writeFileSync(photo, makePng(1200, 800));
+    fs.writeFileSync(photo, makePhoto(1200, 800));
     await pickFile(c, photo);
     await shoot(c, 'picture-cropper', 'crop');
     await server.control('holdUploads', { held: true });

@@ -51,12 +51,15 @@ void MyTeamUI::OpenTeamInfo(const Json& team) {
 
 void MyTeamUI::onTeamInfoOptions(std::string_view option) {
     playClick();
-    if (option == "leave")
+    if (option == "leave") {
         GS::Inst->request("leaveTeam", aboutShownTeam());
-    else if (option == "edit")
+    } else if (option == "edit") {
+        // Also without a stored team, whose wait then ends by itself.
+        PreLoader::Inst->EnablePreloader();
         onEditTeam();
-    else
+    } else {
         Component::onAction(option);
+    }
 }
 
 void MyTeamUI::leaveTeam(const Json& data) const {
@@ -68,7 +71,7 @@ void MyTeamUI::leaveTeam(const Json& data) const {
 void MyTeamUI::onEditTeam() const {
     if (editTeamObj.is_null())
         return;
-    GS::Inst->request("getCountry");
+    GS::Inst->SocketHandler_OnSocketEmit("getCountry");
     form->load(editTeamObj);
     teamInfo->close();
     teamEdit->open();

@@ -3,7 +3,9 @@
 #include "hub/promotional_detail.h"
 #include "table/table_fixture.h"
 
+#include <QFont>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <fmt/format.h>
 
@@ -25,15 +27,26 @@ protected:
         stepFrame();
     }
 
-    /// What a player sees of the game under the notification that shows.
-    static std::vector<std::string> under() {
-        QRectF place;
+    /// The notification that shows, if one does.
+    static const QQuickItem* shown() {
         for (const Node& shown : Stage::layer(Layer::Device).children()) {
             const QQuickItem* note = shown.item();
             if (note->isVisible() && note->findChild<QQuickItem*>("notificationTitle"))
-                place = note->mapRectToScene(note->boundingRect());
+                return note;
         }
-        EXPECT_FALSE(place.isEmpty()) << "no notification in sight";
+        return nullptr;
+    }
+
+    /// Where it is, in window pixels.
+    static QRectF place() {
+        const QQuickItem* note = shown();
+        EXPECT_TRUE(note) << "no notification in sight";
+        return note ? note->mapRectToScene(note->boundingRect()) : QRectF();
+    }
+
+    /// What a player sees of the game under the notification that shows.
+    static std::vector<std::string> under() {
+        const QRectF place = TestNotificationTest::place();
         std::vector<std::string> covered;
         for (const Seen& seen : Probe::look()) {
             if (seen.screen != "TestNotification" && seen.rect.intersects(place))
@@ -110,6 +123,28 @@ TEST_F(TestNotificationTest, CoversNothingOfTheLobbysSheetsOrOfATable) {
     EXPECT_THAT(covered(), IsEmpty()) << "the table's chat";
     receive("GT", snapshot(3));
     step(0.6s);
+}
+
+// As far from the window's edges as the lobby's header, with as much room to what it keeps clear of, and its text
+// no smaller in a narrow window.
+TEST_F(TestNotificationTest, KeepsTheHeadersMarginsAndAReadableSizeAtEveryAspect) {
+    logIn();
+    for (const QSize size : {QSize(1280, 720), QSize(960, 720), QSize(1680, 720)}) {
+        SCOPED_TRACE(fmt::format("{} wide", size.width()));
+        Stage::window().resize(size);
+        ASSERT_TRUE(waitFor([&] { return Stage::window().contentItem()->size() == QSizeF(size); }));
+        show();
+        const double unit = Stage::canvas().item()->scale();
+        const QRectF note = place();
+        EXPECT_GE(note.top(), 22 * unit - 0.5);
+        EXPECT_NEAR(size.width() - note.right(), 22 * unit, 0.5);
+        const QRectF room = note.adjusted(-12 * unit + 0.5, -12 * unit + 0.5, 12 * unit - 0.5, 12 * unit - 0.5);
+        for (const Seen& seen : Probe::look())
+            EXPECT_TRUE(seen.screen == "TestNotification" || !seen.rect.intersects(room))
+                << seen.screen << " " << seen.name;
+        const auto* body = shown()->findChild<QQuickItem*>("notificationBody");
+        EXPECT_GE(body->property("font").value<QFont>().pixelSize() * note.height() / shown()->height(), 16);
+    }
 }
 
 TEST_F(TestNotificationTest, GreetsANewPlayersFirstTableClearOfTheWelcome) {

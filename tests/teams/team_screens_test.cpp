@@ -117,6 +117,23 @@ TEST_F(TeamScreensTest, OnlyTheOwnerEditsAndOnlyOthersOpenAProfile) {
     EXPECT_THAT(sent("userProfile"), ElementsAre("{'userId': 'x'}"_j));
 }
 
+TEST_F(TeamScreensTest, TheEditOptionShowsTheBusyOverlayForTenSecondsWithOrWithoutATeam) {
+    answer("getMyTeam", Json::array({team("a")}));
+    for (const bool stored : {false, true}) {
+        if (stored) {
+            answer("teamInfo", team("a"));
+            tap("edit");
+        } else {
+            MyTeamUI::Inst->onTeamInfoOptions("edit");
+        }
+        step(9.9s);
+        EXPECT_TRUE(sees("Loading.", "PreLoader")) << stored;
+        step(0.2s);
+        EXPECT_FALSE(sees("Loading.")) << stored;
+    }
+    EXPECT_THAT(sent("getCountry"), ElementsAre(Json::object()));
+}
+
 TEST_F(TeamScreensTest, ATeamOfAThousandMakesOnlyTheRowsInView) {
     Json members = Json::array();
     for (int index = 1; index <= 1000; ++index)

@@ -26,6 +26,10 @@ Item {
         objectName: "chooseBadge"
         title: "Choose Badge"
         closeAction: "closeBadges"
+        // The title, then four rows of eight badges and the padding under them; its top is level with the team
+        // screen's under it, whose title and cross it covers.
+        panelHeight: 76 + 40 + 4 * 98 + 3 * 12 + Theme.padding
+        panel.anchors.verticalCenterOffset: (panelHeight - 640) / 2
 
         ScrollGrid { objectName: "chooseBadgeContainer"; anchors { fill: parent; topMargin: 40 } emptyText: "No badges are on offer." }
     }

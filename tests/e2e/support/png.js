@@ -30,6 +30,33 @@ function makePng(width, height) {
   return Buffer.concat([SIGNATURE, chunk('IHDR', header), chunk('IDAT', pixels), chunk('IEND', Buffer.alloc(0))]);
 }
 
+/** A PNG file of a landscape, sun, hills and a lake, that reads at once as a photo. */
+function makePhoto(width, height) {
+  const header = Buffer.concat([word(width), word(height), Buffer.from([8, 2, 0, 0, 0])]);
+  const mix = (from, to, t) => from.map((value, index) => Math.round(value + (to[index] - value) * t));
+  const sun = { x: 0.7 * width, y: 0.3 * height, r: 0.08 * Math.min(width, height) };
+  const horizon = 0.68 * height;
+  const rows = [];
+  for (let y = 0; y < height; ++y) {
+    const row = Buffer.alloc(1 + 3 * width);
+    for (let x = 0; x < width; ++x) {
+      const u = x / width;
+      const far = 0.5 * height + 0.08 * height * Math.sin(6 * u + 1) + 0.04 * height * Math.sin(17 * u);
+      const near = 0.6 * height + 0.06 * height * Math.cos(4 * u + 2);
+      let colour;
+      if (y >= horizon) colour = mix([70, 140, 200], [20, 60, 110], (y - horizon) / (height - horizon));
+      else if (y >= near) colour = mix([70, 150, 60], [40, 100, 40], (y - near) / (horizon - near));
+      else if (y >= far) colour = mix([110, 130, 160], [80, 100, 130], (y - far) / (near - far));
+      else if (Math.hypot(x - sun.x, y - sun.y) < sun.r) colour = [255, 220, 90];
+      else colour = mix([40, 110, 210], [250, 190, 140], y / far);
+      colour.forEach((value, index) => (row[1 + 3 * x + index] = value));
+    }
+    rows.push(row);
+  }
+  const pixels = deflateSync(Buffer.concat(rows));
+  return Buffer.concat([SIGNATURE, chunk('IHDR', header), chunk('IDAT', pixels), chunk('IEND', Buffer.alloc(0))]);
+}
+
 function pngSize(bytes) {
   return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 }
@@ -58,4 +85,4 @@ function isWholePng(bytes) {
   return false;
 }
 
-module.exports = { isWholePng, makePng, pngSize };
+module.exports = { isWholePng, makePhoto, makePng, pngSize };

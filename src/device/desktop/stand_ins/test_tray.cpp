@@ -16,8 +16,9 @@ namespace {
 constexpr Seconds shownTime = 4s;
 constexpr Seconds fadeTime = 0.2s;
 constexpr double faintestOpacity = 0.01;
-/// From the window's edge, in window pixels.
-constexpr double margin = 2;
+/// The lobby header's, in canvas units: from the window's edges, and between it and what it keeps clear of.
+constexpr double headerMargin = 22;
+constexpr double headerGap = 12;
 
 bool declares(const QQuickItem& item, const char* property) {
     return item.metaObject()->indexOfProperty(property) >= 0;
@@ -48,8 +49,15 @@ void collectTaken(const QQuickItem& item, const QQuickItem& skipped, QRectF clip
         collectTaken(*child, skipped, clip, opacity, taken);
 }
 
-bool isFree(const QRectF& place, const std::vector<QRectF>& taken) {
-    return std::ranges::none_of(taken, [&](const QRectF& rect) { return rect.intersects(place); });
+/// In window pixels.
+struct Spacing {
+    double margin;
+    double gap;
+};
+
+bool isFree(const QRectF& place, const std::vector<QRectF>& taken, double gap) {
+    const QRectF clearance = place.adjusted(-gap, -gap, gap, gap);
+    return std::ranges::none_of(taken, [&](const QRectF& rect) { return rect.intersects(clearance); });
 }
 
 /// A phone shows it in its tray; a desktop over the window, where it hides nothing that the player reads or
@@ -69,25 +77,38 @@ private:
     void keepClear() const {
         QQuickItem& strip = *node().item();
         const QQuickWindow& window = Stage::window();
+        // A small window shrinks the canvas, not the desktop's notifications.
+        const double unit = Stage::canvas().item()->scale();
+        strip.setTransformOrigin(QQuickItem::TopLeft);
+        strip.setScale(std::max(1.0, 1 / unit));
+
         std::vector<QRectF> taken;
         collectTaken(*window.contentItem(), strip, QRectF(QPointF(), window.size()), 1, taken);
         const QRectF now = strip.mapRectToScene(strip.boundingRect());
-        if (isFree(now, taken))
-            return;
-        if (const std::optional<QPointF> free = freePlace(now.size(), taken))
-            moveTo(*free);
+        // Where a popup leaves no room for the gap, it may come closer, but it still covers nothing.
+        for (const Spacing spacing :
+             {Spacing{headerMargin * unit, headerGap * unit}, Spacing{headerMargin * unit, 0}}) {
+            const QRectF inside = QRectF(QPointF(), window.size())
+                                      .adjusted(spacing.margin, spacing.margin, -spacing.margin, -spacing.margin);
+            if (inside.contains(now) && isFree(now, taken, spacing.gap))
+                return;
+            if (const std::optional<QPointF> free = freePlace(now.size(), taken, spacing))
+                return moveTo(*free);
+        }
     }
 
     /// The free place nearest the window's top right corner, where a desktop shows its notifications. One lies
-    /// at an edge of the window or beside a taken place, both across and down.
-    static std::optional<QPointF> freePlace(QSizeF size, const std::vector<QRectF>& taken) {
+    /// at the margin of the window or a gap beside a taken place, both across and down.
+    static std::optional<QPointF> freePlace(QSizeF size, const std::vector<QRectF>& taken, Spacing spacing) {
         const QSizeF window = Stage::window().size();
+        const double margin = spacing.margin;
+        const double gap = spacing.gap;
         const QPointF corner(window.width() - margin - size.width(), margin);
         std::vector<double> rows{corner.y()};
         std::vector<double> columns{corner.x()};
         for (const QRectF& rect : taken) {
-            rows.insert(rows.end(), {rect.bottom(), rect.top() - size.height()});
-            columns.insert(columns.end(), {rect.right(), rect.left() - size.width()});
+            rows.insert(rows.end(), {rect.bottom() + gap, rect.top() - gap - size.height()});
+            columns.insert(columns.end(), {rect.right() + gap, rect.left() - gap - size.width()});
         }
         std::erase_if(rows, [&](double y) { return y < margin || y + size.height() > window.height() - margin; });
         std::erase_if(columns, [&](double x) { return x < margin || x > corner.x(); });
@@ -97,7 +118,9 @@ private:
                 places.emplace_back(x, y);
         }
         std::ranges::sort(places, {}, [&](QPointF place) { return QLineF(place, corner).length(); });
-        const auto free = std::ranges::find_if(places, [&](QPointF place) { return isFree({place, size}, taken); });
+        const auto free = std::ranges::find_if(places, [&](QPointF place) {
+            return isFree({place, size}, taken, gap);
+        });
         return free == places.end() ? std::nullopt : std::optional(*free);
     }
 

@@ -8,7 +8,13 @@ Popup {
     Treasure {
         picture: "chips"
 
-        Particles { objectName: "particles"; anchors.centerIn: parent; width: 200; height: 120; kind: "sparks"; rate: 24 }
+        // Sparks fly up to some 200 units each way: the treasure's own band keeps them off both titles.
+        Item {
+            anchors.fill: parent
+            clip: true
+
+            Particles { objectName: "particles"; anchors.centerIn: parent; width: 200; height: 120; kind: "sparks"; rate: 24 }
+        }
     }
 
     Title { y: 214; width: parent.width; height: 60; text: "100 Coins"; font.pixelSize: 48 }

@@ -33,7 +33,13 @@ Item {
         spacing: 10
 
         // Clear of the page's close button.
-        Label { objectName: "descriptionTxt"; width: form.width - pageClose.width - 10; height: 68; wrapMode: Text.Wrap }
+        Label {
+            objectName: "descriptionTxt"
+            width: form.width - pageClose.width - 10
+            height: 68
+            wrapMode: Text.Wrap
+            lineHeight: 1.15
+        }
 
         Dropdown { objectName: "size"; width: form.half; height: 52; enabled: count > 0 }
         Dropdown { objectName: "color"; width: form.half; height: 52; enabled: count > 0; swatches: true }

@@ -1,4 +1,5 @@
-// A panel at the right edge, over the buttons that open it, so that most of the table stays in sight.
+// A panel at the right edge, beside the buttons that open it, so that most of the table stays in sight. It
+// leaves those buttons whole: their column is 60 wide, 16 from the edge.
 import QtQuick
 
 Item {
@@ -24,7 +25,7 @@ Item {
             id: panel
 
             objectName: "panelRect"
-            anchors { right: parent.right; bottom: parent.bottom; rightMargin: 32; bottomMargin: 20 }
+            anchors { right: parent.right; bottom: parent.bottom; rightMargin: 16 + 60 + 16; bottomMargin: 20 }
             width: 460
             height: 580
 

@@ -1,10 +1,10 @@
 // A slim strip, as a desktop shows a notification over a window's content. It starts at the top right corner
-// and moves to the nearest place where it covers no text or control. Taps pass through it.
+// and moves to the nearest place where it keeps clear of every text and control. Taps pass through it.
 import QtQuick
 
 Rectangle {
-    x: parent.width - width - 2
-    y: 2
+    x: parent.width - width - 22
+    y: 22
     width: 400
     height: 28
     radius: height / 2
