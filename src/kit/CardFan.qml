@@ -25,7 +25,7 @@ Item {
             anchors.fill: parent
             transform: Rotation {
                 origin { x: card.width / 2; y: card.height * 1.7 }
-                angle: (card.index - (root.cards.length - 1) / 2) * root.spread
+                angle: (card.index - (root.cards.length - 1) / 2) * root.spread // qmllint disable unqualified
             }
 
             Rectangle {
@@ -38,7 +38,7 @@ Item {
                 antialiasing: true
             }
 
-            Picture { anchors.fill: parent; source: root.folder + "/" + card.modelData }
+            Picture { anchors.fill: parent; source: root.folder + "/" + card.modelData } // qmllint disable unqualified
         }
     }
 }

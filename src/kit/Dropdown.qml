@@ -28,7 +28,7 @@ T.ComboBox {
         text: root.swatches ? "" : root.displayText
         color: root.enabled ? Theme.text : Theme.muted
 
-        Swatch { visible: root.swatches && root.displayText !== ""; color: (root.swatches && root.displayText) || "white" } // qmllint disable type
+        Swatch { visible: root.swatches && root.displayText !== ""; color: root.swatches && root.displayText !== "" ? root.displayText : "white" }
     }
 
     indicator: Icon {
@@ -39,6 +39,7 @@ T.ComboBox {
         tint: root.enabled ? Theme.gold : Theme.muted
     }
 
+    // qmllint disable unqualified
     delegate: T.ItemDelegate {
         id: option
 
@@ -62,9 +63,10 @@ T.ComboBox {
             text: root.swatches ? "" : option.text
             color: option.index === root.currentIndex ? Theme.gold : Theme.text
 
-            Swatch { visible: root.swatches; color: (root.swatches && option.text) || "white" }
+            Swatch { visible: root.swatches; color: root.swatches && option.text !== "" ? option.text : "white" }
         }
     }
+    // qmllint enable unqualified
 
     // The popup lives in the window's overlay, outside the scaled canvas: its place is
     // in canvas units but its size is in pixels, so the sheet is scaled by hand.

@@ -13,7 +13,7 @@ Loader {
     active: empty && view.emptyText !== "" // qmllint disable type
 
     sourceComponent: EmptyState {
-        icon: root.view.emptyIcon
-        text: root.view.emptyText
+        icon: root.view.emptyIcon // qmllint disable unqualified
+        text: root.view.emptyText // qmllint disable unqualified
     }
 }

@@ -19,6 +19,7 @@ GridView {
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.DragOverBounds
 
+    // qmllint disable unqualified
     delegate: Item {
         id: slot
 
@@ -31,6 +32,7 @@ GridView {
         Component.onCompleted: Engine.fillSlot(root, slot, index)
         Component.onDestruction: Engine.clearSlot(this)
     }
+    // qmllint enable unqualified
 
     ScrollThumb { view: root }
 

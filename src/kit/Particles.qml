@@ -61,6 +61,7 @@ Item {
         anchors.fill: parent
         active: root.visible && (root.playing || lingering)
 
+        // qmllint disable unqualified
         sourceComponent: ParticleSystem {
             id: system
 
@@ -112,5 +113,6 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

@@ -3,6 +3,8 @@
 import QtQuick
 
 Item {
+    id: root
+
     // The local player's place is the same in every layout, above the widest hand.
     readonly property var own: ({ seat: [196, 480], card: [640, 440, 0] })
 
@@ -29,25 +31,25 @@ Item {
 
     // A seat on the right leaves room for its labels on either side.
     TableLayout {
-        places: [own,
+        places: [root.own,
             { seat: [1092, 300], card: [738, 318, 6] },
             { seat: [188, 300], card: [542, 318, -6] }]
     }
     TableLayout {
-        places: [own,
+        places: [root.own,
             { seat: [1092, 300], card: [745, 366, 6] },
             { seat: [574, 114], card: [640, 296, 0] },
             { seat: [188, 300], card: [535, 366, -6] }]
     }
     TableLayout {
-        places: [own,
+        places: [root.own,
             { seat: [1092, 300], card: [745, 424, 6] },
             { seat: [860, 114], card: [692, 296, 4] },
             { seat: [420, 114], card: [588, 296, -4] },
             { seat: [188, 300], card: [535, 424, -6] }]
     }
     TableLayout {
-        places: [own,
+        places: [root.own,
             { seat: [1092, 420], card: [745, 428, -5] },
             { seat: [1004, 190], card: [745, 300, 5] },
             { seat: [574, 114], card: [640, 292, 0] },

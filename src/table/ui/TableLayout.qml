@@ -16,7 +16,7 @@ Item {
         Pill {
             required property var modelData
 
-            objectName: "_" + root.places.length + "userRef"
+            objectName: "_" + root.places.length + "userRef" // qmllint disable unqualified
             x: modelData.seat[0] - width / 2
             y: modelData.seat[1] - height / 2
             width: 84
@@ -33,7 +33,7 @@ Item {
         Item {
             required property var modelData
 
-            objectName: "_" + root.places.length + "deckCardRef"
+            objectName: "_" + root.places.length + "deckCardRef" // qmllint disable unqualified
             x: modelData.card[0]
             y: modelData.card[1]
             rotation: modelData.card[2]

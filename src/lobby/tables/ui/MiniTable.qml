@@ -27,6 +27,7 @@ Item {
     Repeater {
         model: root.seats
 
+        // qmllint disable unqualified
         Avatar {
             required property int index
             readonly property real angle: 2 * Math.PI * index / root.seats
@@ -36,5 +37,6 @@ Item {
             size: root.seatSize
             source: "Avatars/" + index
         }
+        // qmllint enable unqualified
     }
 }

@@ -23,6 +23,8 @@ Item {
             model: 8
 
             Item {
+                required property int index
+
                 anchors.fill: parent
                 rotation: 45 * index + 22.5
 

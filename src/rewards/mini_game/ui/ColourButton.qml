@@ -27,7 +27,13 @@ GameButton {
             Repeater {
                 model: root.suits
 
-                Picture { width: 36; height: 36; source: "Suits/" + modelData }
+                Picture {
+                    required property string modelData
+
+                    width: 36
+                    height: 36
+                    source: "Suits/" + modelData
+                }
             }
         }
     }

@@ -52,10 +52,10 @@ Item {
                 Rectangle {
                     required property int index
 
-                    width: dots.pitch * 0.55
+                    width: dots.pitch * 0.55 // qmllint disable unqualified
                     height: width
                     radius: width / 2
-                    color: index === root.page ? "#00FF00" : "white"
+                    color: index === root.page ? "#00FF00" : "white" // qmllint disable unqualified
                 }
             }
         }

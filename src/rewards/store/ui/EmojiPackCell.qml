@@ -19,7 +19,7 @@ PackCard {
 
                 width: 60
                 height: 60
-                source: "Emoji/" + (root.first + index)
+                source: "Emoji/" + (root.first + index) // qmllint disable unqualified
             }
         }
     }

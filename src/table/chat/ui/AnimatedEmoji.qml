@@ -5,7 +5,7 @@ Item {
     id: root
 
     property int index: 0
-    property real phase: 0
+    property real phase
     readonly property real wave: Math.sin(2 * Math.PI * phase)
     readonly property var motion: [{ hop: 60 }, { rock: 16 }, { throb: 0.14 }, { shiver: 14, rock: 4 }][index % 4]
 
@@ -14,7 +14,7 @@ Item {
     width: 240
     height: width
 
-    NumberAnimation on phase { running: root.visible; loops: Animation.Infinite; from: 0; to: 1; duration: 900 } // qmllint disable property
+    NumberAnimation on phase { running: root.visible; loops: Animation.Infinite; from: 0; to: 1; duration: 900 }
 
     Glow { anchors.centerIn: parent; size: root.width * 1.7; opacity: 0.7 }
 

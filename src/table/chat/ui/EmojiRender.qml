@@ -28,7 +28,10 @@ Item {
             yScale: animator.spring
         }
 
-        NumberAnimation on spring { // qmllint disable property
+        // Named by target: the linter refuses a value source on a property that has a value of its own.
+        NumberAnimation {
+            target: animator
+            property: "spring"
             running: animator.playing
             from: 0.2
             to: 1

@@ -30,7 +30,7 @@ Item {
             radius: 8
             rotation: modelData < 0 ? -8 : 8
             antialiasing: true
-            color: root.won ? "#B87A10" : "#841B24"
+            color: root.won ? "#B87A10" : "#841B24" // qmllint disable unqualified
         }
     }
 

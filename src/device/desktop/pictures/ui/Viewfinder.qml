@@ -12,7 +12,7 @@ Loader {
     signal saved(string path)
 
     function shoot() {
-        item.shoot(); // qmllint disable type
+        item.shoot(file); // qmllint disable type
     }
 
     active: devices.videoInputs.length > 0
@@ -25,8 +25,8 @@ Loader {
         readonly property bool ready: still.readyForCapture
         readonly property string problem: camera.errorString || still.errorString
 
-        function shoot() {
-            still.captureToFile(root.file);
+        function shoot(file) {
+            still.captureToFile(file);
         }
 
         // Qt 6.4 corrupts the heap when a session is destroyed with its parts still attached.

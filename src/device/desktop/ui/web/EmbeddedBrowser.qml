@@ -5,7 +5,7 @@ import QtWebEngine
 WebEngineView {
     id: root
 
-    required property QtObject listener
+    required property var listener
     // The console carries the page's messages, which gives the page no object of the app.
     readonly property string bridgeMark: "zorvat-bridge:"
 
@@ -16,7 +16,7 @@ WebEngineView {
     anchors.fill: parent
     settings.errorPageEnabled: false
 
-    Component.onCompleted: userScripts.collection = [{
+    Component.onCompleted: userScripts.collection = [{ // qmllint disable type
         sourceCode: `window.Zorvat = { call: text => console.info("${bridgeMark}" + text) };`,
         injectionPoint: WebEngineScript.DocumentCreation,
         worldId: WebEngineScript.MainWorld

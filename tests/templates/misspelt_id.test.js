@@ -1,0 +1,80 @@
+'use strict';
+
+// The lint of the templates is strict: an id that names nothing fails it, in every folder of templates and inside
+// a delegate too. The lint runs as the build runs it, on a template of our own beside each settings file of src/.
+
+const assert = require('node:assert/strict');
+const { execFileSync, spawnSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const test = require('node:test');
+
+const SRC = path.join(__dirname, '../../src');
+const BUILD = process.env.ZORVAT_BUILD;
+
+const TEMPLATE = `import QtQuick
+
+Item {
+    id: root
+
+    property int count: 3
+
+    width: root.count * 60
+
+    Repeater {
+        model: root.count
+
+        Item {
+            id: cell
+
+            required property int index
+
+            x: cell.index * 60
+        }
+    }
+}
+`;
+
+/** The build's own command for the lint, with the templates left out. */
+function lintCommand() {
+  const cache = fs.readFileSync(path.join(BUILD, 'CMakeCache.txt'), 'utf8');
+  const ninja = cache.match(/^CMAKE_MAKE_PROGRAM:\w+=(.*)$/m)[1];
+  const commands = execFileSync(ninja, ['-C', BUILD, '-t', 'commands', 'zorvat_templates_qmllint'], { encoding: 'utf8' });
+  const lint = commands.trim().split('\n').at(-1);
+  assert.match(lint, /qmllint/);
+  return lint.replace(/ \S+\.qml(?= |$)/g, '');
+}
+
+/** Lints the text as a template in that folder of src/, under the settings that hold there. */
+function lint(command, folder, text) {
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'zorvat-lint-'));
+  try {
+    const place = path.join(scratch, folder);
+    fs.mkdirSync(place, { recursive: true });
+    fs.copyFileSync(path.join(SRC, folder, '.qmllint.ini'), path.join(place, '.qmllint.ini'));
+    fs.writeFileSync(path.join(place, 'Probe.qml'), text);
+    const { status, stdout, stderr } = spawnSync('sh', ['-c', `${command} ${path.join(place, 'Probe.qml')}`], { encoding: 'utf8' });
+    return { status, said: stdout + stderr };
+  } finally {
+    fs.rmSync(scratch, { recursive: true, force: true });
+  }
+}
+
+test('a misspelt id fails the lint in every folder of templates, and the same template spelt right passes', () => {
+  const command = lintCommand();
+  const folders = fs.readdirSync(SRC, { recursive: true })
+    .filter((file) => path.basename(file) === '.qmllint.ini')
+    .map((file) => path.dirname(file));
+  assert.ok(folders.includes('.'), 'src/ has settings for the lint');
+
+  for (const folder of folders) {
+    const right = lint(command, folder, TEMPLATE);
+    assert.equal(right.status, 0, `${folder}: ${right.said}`);
+    for (const [name, wrong] of [['root', 'rot'], ['cell', 'cel']]) {
+      const misspelt = lint(command, folder, TEMPLATE.replace(`${name}.`, `${wrong}.`));
+      assert.notEqual(misspelt.status, 0, `${folder}: ${wrong} for ${name} passes the lint`);
+      assert.match(misspelt.said, new RegExp(`Warning: .*Probe\\.qml:\\d+:\\d+: Unqualified access\\n.*\\b${wrong}\\.`));
+    }
+  }
+});
