@@ -1,5 +1,6 @@
 #include "login/pre_loader.h"
 
+#include "hub/gs.h"
 #include "login/login_ui.h"
 #include "net/socket_handler.h"
 
@@ -40,7 +41,9 @@ Sequence PreLoader::startUp() {
     Postponed::buildInTurn();
     co_await delay(Seconds(Chance::between(0.3, 0.5)), Time::Real);
     rotation.cancel();
-    LoginUI::LoginUser();
+    // Once a link has been lost, such as to a maintenance window, its reconnection logs in: only one of us may.
+    if (SocketHandler::Inst->isSocketConnected() && !GS::Inst->isSocketDisconnect)
+        LoginUI::LoginUser();
 }
 
 void PreLoader::TitleUpdate() {

@@ -16,8 +16,9 @@ public:
     bool isLinkUsable() const;
     void Connect();
     void SendData(const Json& envelope);
+    /// Closes the link, or stops it connecting.
     void Close();
-    /// Opens the link now if maintenance kept it from ever opening.
+    /// Connects now if maintenance kept the link from ever opening.
     void maintenanceEnded();
 
     /// The deployment's choice until the configuration has arrived, then the server's.
