@@ -1,6 +1,5 @@
 #include "login/pre_loader.h"
 
-#include "hub/gs.h"
 #include "login/login_ui.h"
 #include "net/socket_handler.h"
 
@@ -41,8 +40,8 @@ Sequence PreLoader::startUp() {
     Postponed::buildInTurn();
     co_await delay(Seconds(Chance::between(0.3, 0.5)), Time::Real);
     rotation.cancel();
-    // Once a link has been lost, such as to a maintenance window, its reconnection logs in: only one of us may.
-    if (SocketHandler::Inst->isSocketConnected() && !GS::Inst->isSocketDisconnect)
+    // A link lost meanwhile, such as to a maintenance window, logs in again when it is back: only one of us may.
+    if (SocketHandler::Inst->isSocketConnected() && !SocketHandler::Inst->hasLostALink())
         LoginUI::LoginUser();
 }
 

@@ -233,8 +233,9 @@ void SocketHandler::TestError() const {
     markLinkLost();
 }
 
-void SocketHandler::TestClose() const {
+void SocketHandler::TestClose() {
     debugLog("[SocketIO] TestClose");
+    lostALink = true;
     markLinkLost();
 }
 

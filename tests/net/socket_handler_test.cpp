@@ -127,8 +127,9 @@ TEST_F(SocketHandlerTest, AGameStartedDuringMaintenanceConnectsWhenItEnds) {
 struct EarlyWindow {
     const char* name;
     const char* config;
-    /// An "MMOF" that opens the window once the link is open, while the automatic login waits its moment.
+    /// An "MMOF" that opens the window this long after the link, before the automatic login goes.
     const char* announcement = nullptr;
+    Seconds announcedAfter = 0s;
 
     friend void PrintTo(const EarlyWindow& window, std::ostream* out) { *out << window.name; }
 };
@@ -144,6 +145,7 @@ TEST_P(WindowAtTheStart, HoldsTheLinkShutAndLogsInOnceAfterIt) {
     if (window.announcement) {
         stepFrame();
         ASSERT_TRUE(link->open);
+        step(window.announcedAfter);
         receive("MMOF", Json::parse(window.announcement));
     }
     ASSERT_TRUE(MaintenanceUI::Inst) << "in the frame that opened the link";
@@ -163,7 +165,8 @@ TEST_P(WindowAtTheStart, HoldsTheLinkShutAndLogsInOnceAfterIt) {
 constexpr EarlyWindow earlyWindows[] = {
     {"WithoutAStart", R"({"MMSFLAG": true, "MMED": "2030-06-15T12:00:05Z"})"},
     {"WithAStartThatHasPassed", R"({"MMSFLAG": true, "MMSD": "2030-06-15T11:00:00Z", "MMED": "2030-06-15T12:00:05Z"})"},
-    {"AnnouncedBeforeTheLogin", "{}", R"({"MMSFLAG": true, "MMED": "2030-06-15T12:00:05Z"})"},
+    {"AnnouncedAsTheLinkOpens", "{}", R"({"MMSFLAG": true, "MMED": "2030-06-15T12:00:05Z"})"},
+    {"AnnouncedWhileTheLoginWaits", "{}", R"({"MMSFLAG": true, "MMED": "2030-06-15T12:00:05Z"})", 0.2s},
 };
 
 INSTANTIATE_TEST_SUITE_P(SocketHandler, WindowAtTheStart, testing::ValuesIn(earlyWindows),

@@ -12,6 +12,8 @@ public:
     struct Emitted {
         std::string name;
         Json data;
+
+        friend void PrintTo(const Emitted& event, std::ostream* out) { *out << event.name << toText(event.data); }
     };
 
     void setAddress(std::string value) override { address = std::move(value); }
