@@ -10,8 +10,11 @@ const { startTableServer, waitForPhase } = require('./support/table');
 const MAINTENANCE = { screen: 'MaintenanceUI', name: 'timeTxt' };
 const CONNECTION_LOST = { screen: 'NetworkPreLoader' };
 const POLL_MS = 40;
-/** In game seconds at the table server's pace (12 a second): time enough for a slow start to meet the window. */
-const SLOW_START = 180;
+/**
+ * In game seconds at the table server's pace, 12 a second: time enough for a slow start to meet a window, or to
+ * reach its place before the window starts.
+ */
+const SLOW_START = 240;
 const LASTS = 60;
 
 const SCREEN_OF = { lobby: 'DashboardUI', table: 'PlayUI' };
