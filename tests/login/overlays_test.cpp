@@ -127,11 +127,15 @@ TEST_F(ConnectionTest, AWindowWithoutAStartOpensAtOnce) {
     config.update("{'MMSFLAG': true, 'MMED': '2030-06-15T13:00:00Z'}"_j);
     connect();
     EXPECT_TRUE(MaintenanceUI::Inst);
+    EXPECT_FALSE(link->open || link->connecting());
 
     receive("MMOF", "{'MMSFLAG': false}"_j);
     ASSERT_FALSE(MaintenanceUI::Inst);
+    stepFrame();
+    EXPECT_TRUE(link->open) << "a window called off lets the link open at once";
     receive("MMOF", "{'MMSFLAG': true}"_j);
     EXPECT_TRUE(MaintenanceUI::Inst);
+    EXPECT_FALSE(link->open);
     EXPECT_THAT(notices, testing::Each(testing::IsEmpty())) << "no countdown to a start that has passed";
 
     step(0.9s);
