@@ -26,6 +26,8 @@ class Gateway {
    * A heartbeat comes as `en` "hb".
    */
   #arrivals = [];
+  /** Socket.IO links, logged in or not: how many are open, and how many have opened since the start. */
+  #linkCount = { open: 0, opened: 0 };
 
   constructor(server, http) {
     this.#server = server;
@@ -37,13 +39,23 @@ class Gateway {
       allowRequest: (request, answer) => answer(null, !request.headers.origin),
     });
     this.#io.on('connection', (link) => {
+      this.#linkCount.open += 1;
+      this.#linkCount.opened += 1;
       link.on('hb', () => {
         this.#arrived('hb', monotonicMs());
         link.emit('hb', {});
       });
       link.on('req', (payload) => this.#serve(link, payload, monotonicMs()));
-      link.on('disconnect', () => this.#logOut(link));
+      link.on('disconnect', () => {
+        this.#linkCount.open -= 1;
+        this.#logOut(link);
+      });
     });
+  }
+
+  /** For tests of what the client keeps open, such as nothing during maintenance. */
+  links() {
+    return { ...this.#linkCount };
   }
 
   /** For benchmarks, which hold the moments against those of the client, and for tests of the heartbeat. */

@@ -1,12 +1,12 @@
 'use strict';
 
 const { Content } = require('../core/web');
-const { maintenanceKeys } = require('./maintenance');
+const { documentedKeys } = require('./maintenance');
 
 function getConfig({ server }) {
   const { hostname, port } = new URL(server.url);
   const { encrypts } = server.options;
-  const document = { host: hostname, port, proto: 'http', IS_DEV_MODE: !encrypts, ...server.config, ...maintenanceKeys(server) };
+  const document = { host: hostname, port, proto: 'http', IS_DEV_MODE: !encrypts, ...server.config, ...documentedKeys(server) };
   return encrypts ? new Content('.txt', server.codec.encode(document)) : document;
 }
 

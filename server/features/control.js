@@ -26,5 +26,6 @@ module.exports = {
     push: ({ server, data: { id, en, data, ...extra } }) => server.pushTo(onlineId(server, id), en, data, extra),
     cut: ({ server, data: { id } }) => server.gateway.cut(onlineId(server, id)),
     arrivals: ({ server }) => server.gateway.arrivals(),
+    links: ({ server }) => server.gateway.links(),
   },
 };

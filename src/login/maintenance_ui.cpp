@@ -13,13 +13,17 @@ Seconds timeLeft() { return GS::Inst->_config.MMED - Clock::date(); }
 
 void MaintenanceUI::onCreate() {
     GS::Inst->onceTry = true;
+    // Also stops a link that is still connecting, which would otherwise open behind the overlay.
     SocketHandler::Inst->Close();
     start(countDown());
 }
 
 Sequence MaintenanceUI::countDown() {
-    while (timeLeft() >= 0s) {
-        timeTxt.setText(formatClock(timeLeft()));
+    // The test and the label use what was read before the last second's wait.
+    Seconds remaining = timeLeft();
+    while (remaining >= 0s) {
+        timeTxt.setText(formatClock(remaining));
+        remaining = timeLeft();
         co_await delay(1s, Time::Real);
     }
     co_await delay(1s, Time::Real);

@@ -40,7 +40,9 @@ Sequence PreLoader::startUp() {
     Postponed::buildInTurn();
     co_await delay(Seconds(Chance::between(0.3, 0.5)), Time::Real);
     rotation.cancel();
-    LoginUI::LoginUser();
+    // A link lost meanwhile, such as to a maintenance window, logs in again when it is back: only one of us may.
+    if (SocketHandler::Inst->isSocketConnected() && !SocketHandler::Inst->hasLostALink())
+        LoginUI::LoginUser();
 }
 
 void PreLoader::TitleUpdate() {

@@ -11,7 +11,7 @@ class Link : public Service<Link> {
 public:
     virtual void setAddress(std::string address) = 0;
     virtual void connect() = 0;
-    /// Also forgets the connection's id. Raises `closed` if it was open.
+    /// Also forgets the connection's id, and stops an attempt to connect. Raises `closed` if it was open.
     virtual void close() = 0;
     /// True only while an emitted event can be delivered.
     virtual bool isOpen() const = 0;

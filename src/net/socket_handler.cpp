@@ -146,6 +146,9 @@ void SocketHandler::openLink(const Config& config) {
 void SocketHandler::maintenanceEnded() {
     if (std::exchange(linkAwaitsMaintenance, false))
         openLink(GS::Inst->_config);
+    // The window stopped the first connection. One that it closed comes back through the reconnection.
+    else if (!GS::Inst->isSocketDisconnect)
+        Connect();
 }
 
 Sequence SocketHandler::Load(std::string url) {
@@ -176,10 +179,7 @@ void SocketHandler::Connect() {
         Link::Inst->connect();
 }
 
-void SocketHandler::Close() {
-    if (isSocketConnected())
-        Link::Inst->close();
-}
+void SocketHandler::Close() { Link::Inst->close(); }
 
 Sequence SocketHandler::CheckPingPong() {
     co_await delay(heartbeatStart, Time::Real);
@@ -233,8 +233,9 @@ void SocketHandler::TestError() const {
     markLinkLost();
 }
 
-void SocketHandler::TestClose() const {
+void SocketHandler::TestClose() {
     debugLog("[SocketIO] TestClose");
+    lostALink = true;
     markLinkLost();
 }
 

@@ -14,10 +14,13 @@ public:
     bool isSocketConnected() const;
     /// Connected, with neither a reconnection nor a re-login under way.
     bool isLinkUsable() const;
+    /// A link that was open has closed since the start, so that its reconnection logs in again.
+    bool hasLostALink() const { return lostALink; }
     void Connect();
     void SendData(const Json& envelope);
+    /// Closes the link, or stops it connecting.
     void Close();
-    /// Opens the link now if maintenance kept it from ever opening.
+    /// Connects now if maintenance kept the link from ever opening.
     void maintenanceEnded();
 
     /// The deployment's choice until the configuration has arrived, then the server's.
@@ -44,7 +47,7 @@ private:
 
     void TestOpen() const;
     void TestError() const;
-    void TestClose() const;
+    void TestClose();
     void TestResponse(const Json& payload) const;
     void TestPong() { isPongReceived = true; }
     void debugLog(std::string_view marker) const;
@@ -53,6 +56,7 @@ private:
     bool isDebugLog = false;
     bool isPongReceived = false;
     bool linkAwaitsMaintenance = false;
+    bool lostALink = false;
     Task reconnection;
 };
 

@@ -44,10 +44,16 @@ void SocketIoClient::connect() {
 }
 
 void SocketIoClient::close() {
-    QWebSocket* const leaving = open_ ? socket_ : nullptr;
+    QWebSocket* const leaving = socket_;
+    const bool wasOpen = open_;
     release();
     if (!leaving)
         return;
+    if (!wasOpen) {
+        // An attempt ends at once, so that the server never takes it for a link.
+        leaving->abort();
+        return;
+    }
     leaving->sendTextMessage(toQt(disconnectFrame));
     leaving->close();
     closed();

@@ -12,7 +12,7 @@ protected:
         listener.listen(MaintenanceUI::onNotice, [this](std::string_view text) { notice = text; });
     }
 
-    static void announce(std::chrono::seconds start, std::chrono::seconds end) {
+    static void announce(std::chrono::milliseconds start, std::chrono::milliseconds end) {
         gs()._config.MMSD = Clock::date() + start;
         gs()._config.MMED = Clock::date() + end;
         gs().startMaintananceTimer();
@@ -44,7 +44,7 @@ TEST_F(MaintenanceTest, HeldGameTimeHoldsNoCountdown) {
     EXPECT_EQ(notice, "Game under maintanance after00:00:01");
     step(2s);
     EXPECT_TRUE(sees("00:00:02", "MaintenanceUI"));
-    step(4s);
+    step(5s);
     EXPECT_FALSE(MaintenanceUI::Inst);
 }
 
@@ -62,6 +62,24 @@ TEST_F(MaintenanceTest, WindowKeepsTheLinkClosedUntilItsEnd) {
     EXPECT_FALSE(MaintenanceUI::Inst);
     EXPECT_EQ(notice, "");
     EXPECT_TRUE(link->open);
+}
+
+TEST_F(MaintenanceTest, OverlayShowsWhatItReadBeforeEachSecondAndGoesASecondAfterTheEnd) {
+    announce(-1s, 3500ms);
+    const auto shown = [] {
+        const std::optional<Seen> label = find("timeTxt", "MaintenanceUI");
+        return label ? label->text : "gone";
+    };
+    // Each wait of a second follows a fresh reading of the clock, which the next round tests and shows.
+    std::vector<std::string> labels;
+    step(0.5s);
+    for (labels.push_back(shown()); labels.size() < 6; labels.push_back(shown()))
+        step(1s);
+    EXPECT_THAT(labels, testing::ElementsAre("00:00:03", "00:00:03", "00:00:02", "00:00:01", "00:00:00", "00:00:00"));
+    step(0.4s);
+    EXPECT_EQ(shown(), "00:00:00") << "at 5.9 s";
+    step(0.2s);
+    EXPECT_EQ(shown(), "gone") << "at 6.1 s";
 }
 
 TEST_F(MaintenanceTest, WindowThatHasPassedEndsAfterASecond) {
@@ -109,11 +127,15 @@ TEST_F(ConnectionTest, AWindowWithoutAStartOpensAtOnce) {
     config.update("{'MMSFLAG': true, 'MMED': '2030-06-15T13:00:00Z'}"_j);
     connect();
     EXPECT_TRUE(MaintenanceUI::Inst);
+    EXPECT_FALSE(link->open || link->connecting());
 
     receive("MMOF", "{'MMSFLAG': false}"_j);
     ASSERT_FALSE(MaintenanceUI::Inst);
+    stepFrame();
+    EXPECT_TRUE(link->open) << "a window called off lets the link open at once";
     receive("MMOF", "{'MMSFLAG': true}"_j);
     EXPECT_TRUE(MaintenanceUI::Inst);
+    EXPECT_FALSE(link->open);
     EXPECT_THAT(notices, testing::Each(testing::IsEmpty())) << "no countdown to a start that has passed";
 
     step(0.9s);

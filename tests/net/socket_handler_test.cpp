@@ -124,6 +124,54 @@ TEST_F(SocketHandlerTest, AGameStartedDuringMaintenanceConnectsWhenItEnds) {
     EXPECT_FALSE(MaintenanceUI::Inst) << "the window that has passed stays passed";
 }
 
+struct EarlyWindow {
+    const char* name;
+    const char* config;
+    /// An "MMOF" that opens the window this long after the link, before the automatic login goes.
+    const char* announcement = nullptr;
+    Seconds announcedAfter = 0s;
+
+    friend void PrintTo(const EarlyWindow& window, std::ostream* out) { *out << window.name; }
+};
+
+class WindowAtTheStart : public SocketHandlerTest, public testing::WithParamInterface<EarlyWindow> {};
+
+TEST_P(WindowAtTheStart, HoldsTheLinkShutAndLogsInOnceAfterIt) {
+    const EarlyWindow& window = GetParam();
+    Settings::set("session", static_cast<int>(GameSession::Guest));
+    config.update(Json::parse(window.config));
+    launch();
+    http->answer("getConfig", {.body = toText(config)});
+    if (window.announcement) {
+        stepFrame();
+        ASSERT_TRUE(link->open);
+        step(window.announcedAfter);
+        receive("MMOF", Json::parse(window.announcement));
+    }
+    ASSERT_TRUE(MaintenanceUI::Inst) << "in the frame that opened the link";
+
+    for (int frame = 0; MaintenanceUI::Inst; ++frame, stepFrame()) {
+        ASSERT_FALSE(link->open || link->connecting()) << "in frame " << frame;
+        ASSERT_LT(frame, 1000) << "the window lasts 5 s";
+    }
+    EXPECT_THAT(link->emitted, testing::IsEmpty()) << "no login and no heartbeat";
+    EXPECT_THAT(link->dropped, testing::IsEmpty()) << "nor an attempt at one";
+
+    step(8s);
+    EXPECT_TRUE(link->open);
+    EXPECT_EQ(sent("GAME_LOGIN").size(), 1u);
+}
+
+constexpr EarlyWindow earlyWindows[] = {
+    {"WithoutAStart", R"({"MMSFLAG": true, "MMED": "2030-06-15T12:00:05Z"})"},
+    {"WithAStartThatHasPassed", R"({"MMSFLAG": true, "MMSD": "2030-06-15T11:00:00Z", "MMED": "2030-06-15T12:00:05Z"})"},
+    {"AnnouncedAsTheLinkOpens", "{}", R"({"MMSFLAG": true, "MMED": "2030-06-15T12:00:05Z"})"},
+    {"AnnouncedWhileTheLoginWaits", "{}", R"({"MMSFLAG": true, "MMED": "2030-06-15T12:00:05Z"})", 0.2s},
+};
+
+INSTANTIATE_TEST_SUITE_P(SocketHandler, WindowAtTheStart, testing::ValuesIn(earlyWindows),
+                         testing::PrintToStringParamName());
+
 TEST_F(SocketHandlerTest, EncryptsTheWholeEnvelopeInOrder) {
     connectEncrypted();
     gs().SocketHandler_OnSocketEmit("first", Json());

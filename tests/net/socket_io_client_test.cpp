@@ -137,6 +137,18 @@ TEST_F(SocketIoClientTest, EveryEndClosesOnceAndAllowsANewConnection) {
     awaitFrame("41");
 }
 
+TEST_F(SocketIoClientTest, ACloseWhileConnectingEndsTheAttempt) {
+    shakeHands();
+    awaitFrame("40");
+    client->close();
+    ASSERT_TRUE(waitFor([&] { return peer->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_FALSE(client->isOpen());
+    EXPECT_THAT(events, testing::IsEmpty());
+
+    open();
+    EXPECT_THAT(events, ElementsAre("opened"));
+}
+
 TEST_F(SocketIoClientTest, ASilentServerBecomesAClose) {
     shakeHands(/*pingMs=*/500);
     peer->sendTextMessage("40");

@@ -6,7 +6,7 @@ const path = require('node:path');
 const test = require('node:test');
 
 const { fileIn } = require('../../server/core/web');
-const { Server } = require('../e2e/support/server');
+const { Server, eventually } = require('../e2e/support/server');
 const { Peer } = require('./support/peer');
 
 test('each login kind has its own account, which outlasts a restart', async (t) => {
@@ -107,4 +107,33 @@ test('the latest requests are kept with the moment they came in, by the monotoni
   assert.deepEqual(arrivals.map(({ en }) => en), ['GAME_LOGIN', 'dance']);
   assert.ok(arrivals.every(({ at }) => at >= before && at <= after), JSON.stringify({ before, arrivals, after }));
   assert.ok(arrivals[0].at <= arrivals[1].at);
+});
+
+test('links are counted whether or not they log in', async (t) => {
+  const server = await Server.start(t);
+  assert.deepEqual(await server.control('links'), { open: 0, opened: 0 });
+  const bare = await Peer.connect(t, server);
+  await Peer.guest(t, server);
+  assert.deepEqual(await server.control('links'), { open: 2, opened: 2 });
+  bare.socket.close();
+  await eventually(async () => (await server.control('links')).open === 1);
+  assert.equal((await server.control('links')).opened, 2);
+});
+
+test('a window can be announced as a server would that tells it oddly, in the configuration only', async (t) => {
+  const server = await Server.start(t, { encryption: false });
+  const configuration = async () => (await fetch(`${server.url}getConfig`)).json();
+  const peer = await Peer.connect(t, server);
+  await assert.rejects(server.control('maintenance', { startsIn: 0, lasts: 1, document: 'MM' }), /"document" is not valid/);
+
+  await server.control('maintenance', { startsIn: -60, lasts: 120, document: { MM: false, MMSD: null } });
+  const document = await configuration();
+  assert.deepEqual([document.MM, document.MMSFLAG, 'MMSD' in document], [false, true, false]);
+  assert.ok(Date.parse(document.MMED) > Date.now());
+  const { data } = await peer.next('MMOF');
+  assert.deepEqual([data.MM, data.MMSFLAG, Date.parse(data.MMSD) < Date.now()], [true, true, true]);
+
+  await server.control('endMaintenance');
+  const { MM, MMSFLAG, MMSD } = await configuration();
+  assert.deepEqual([MM, MMSFLAG, typeof MMSD], [false, false, 'string']);
 });

@@ -7,23 +7,29 @@
 namespace zorvat {
 
 void RecordingLink::connect() {
+    // As the real one, which lets an attempt under way go on.
+    if (connecting())
+        return;
     ++connects;
-    after(0s, [this] {
+    attempt_ = after(0s, [this] {
         open = serverUp;
         open ? opened() : failed();
     });
 }
 
 void RecordingLink::close() {
+    attempt_.cancel();
     if (std::exchange(open, false))
         closed();
 }
 
 void RecordingLink::emitEvent(std::string_view name, const Json& data) {
-    if (open)
+    if (open) {
         emitted.push_back({std::string(name), data});
-    else
+    } else {
+        dropped.push_back({std::string(name), data});
         failed();
+    }
 }
 
 void RecordingHttp::send(Owner& owner, HttpRequest request, std::function<void(HttpResponse)> done) {

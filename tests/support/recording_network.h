@@ -5,12 +5,15 @@
 
 namespace zorvat {
 
-/// A link that keeps what is emitted, and opens and drops when the test says so.
+/// A link that keeps what is emitted, and opens and drops when the test says so. A `connect` succeeds or fails
+/// on the next frame, unless a `close` stops it first.
 class RecordingLink : public Link {
 public:
     struct Emitted {
         std::string name;
         Json data;
+
+        friend void PrintTo(const Emitted& event, std::ostream* out) { *out << event.name << toText(event.data); }
     };
 
     void setAddress(std::string value) override { address = std::move(value); }
@@ -18,6 +21,7 @@ public:
     void close() override;
     bool isOpen() const override { return open; }
     void emitEvent(std::string_view name, const Json& data) override;
+    bool connecting() const { return attempt_.running(); }
 
     /// Whether a `connect` succeeds, on the next frame.
     bool serverUp = true;
@@ -25,6 +29,11 @@ public:
     int connects = 0;
     std::string address;
     std::vector<Emitted> emitted;
+    /// What was emitted while the link was down, and so never reached the server.
+    std::vector<Emitted> dropped;
+
+private:
+    Task attempt_;
 };
 
 /// An HTTP client that keeps every request until the test answers it.
