@@ -66,23 +66,25 @@ Item {
             id: system
 
             property int held: 0
+            property bool warm: false
 
             function burst(count) {
-                if (warmUp.running)
-                    held += count;
-                else
+                if (warm)
                     emitter.burst(count);
+                else
+                    held += count;
             }
+
+            // What is held goes out from a handler, which Qt switches off together with the system, as the
+            // loader lets it go or its screen is destroyed. A script at the end of the pause would still run.
+            onWarmChanged: emitter.burst(held)
 
             // A new system drops what is emitted before its picture has loaded.
             SequentialAnimation {
-                id: warmUp
-
                 running: true
 
                 PauseAnimation { duration: root.warmUpTime }
-                // The system may be on its way out, when the loader lets it go in the same frame.
-                ScriptAction { script: if (system && emitter) emitter.burst(system.held) }
+                PropertyAction { target: system; property: "warm"; value: true }
             }
 
             ImageParticle {

@@ -168,6 +168,35 @@ TEST_F(ParticlesTest, OutOfSightTheyEndOnTheGamesClock) {
     EXPECT_EQ(systems(), 0);
 }
 
+TEST_F(ParticlesTest, WhatIsBurstDuringTheWarmUpGoesOutAfterIt) {
+    const auto empty = [&] {
+        const auto all = sparks.item()->findChildren<QQuickItem*>();
+        const auto system =
+            std::ranges::find_if(all, [](const QQuickItem* item) { return item->inherits("QQuickParticleSystem"); });
+        return system == all.end() || (*system)->property("empty").toBool();
+    };
+    sparks.burst(10);
+    step(0.05s);
+    EXPECT_TRUE(empty()) << "emitted before the picture could be ready";
+    step(0.1s);
+    EXPECT_FALSE(empty());
+}
+
+// The screen is destroyed in the frame in which a new system's warm-up ends: its objects count as gone,
+// but are deleted only at the end of that frame.
+TEST_F(ParticlesTest, TheirScreenMayEndAsTheWarmUpEnds) {
+    // A first warm-up that ends in peace, so that the compiled code has looked its names up once, as in the game.
+    sparks.burst(10);
+    step(0.5s);
+    Owner owner;
+    for (int frame = 1; frame <= 10; ++frame) {
+        const Node screen = fromQml("Item { Particles { objectName: 'it'; width: 100; height: 100 } }");
+        screen.find<Particles>("it").burst(10);
+        owner.after(Seconds(frame / 60.0), [screen] { screen.destroy(); });
+        step(0.3s);
+    }
+}
+
 TEST_F(NodeTest, APopupClosesOnceEvenWhileItIsStillOpening) {
     const Node popup = fromQml("Popup {}");
     const Node panel = popup.find("popup");
@@ -221,6 +250,19 @@ TEST_F(NodeTest, TemplatePausesAndTimersWaitOnTheGamesClockEvenWhenNothingElseMo
     Clock::setScale(1);
     step(0.3s);
     EXPECT_EQ(counts(), std::pair(1, 3));
+}
+
+TEST_F(NodeTest, ADestroyedScreensAnimationsEndWithIt) {
+    Owner owner;
+    // Destroyed in every frame around the pause's end: the items stay until the end of that frame.
+    for (int frame = 1; frame <= 10; ++frame) {
+        const Node screen = fromQml(R"(Item {
+            Item { id: box }
+            SequentialAnimation { running: true; PauseAnimation { duration: 100 } ScriptAction { script: box.width = 5 } }
+        })");
+        owner.after(Seconds(frame / 60.0), [screen] { screen.destroy(); });
+        step(0.3s);
+    }
 }
 
 TEST_F(NodeTest, AStillWindowDrawsNoFrames) {

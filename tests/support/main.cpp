@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("ZORVAT_PLATFORM", "offscreen").toUtf8());
     if (!qEnvironmentVariableIsSet("ZORVAT_PLATFORM"))
         qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    // The templates run compiled, as in the game: compiled code and the interpreter differ, for one, in
+    // what they make of an id whose object is on its way out.
     zorvat::Log::setEcho(qEnvironmentVariableIsSet("ZORVAT_LOG"));
 
     zorvat::Stage::prepareProcess();

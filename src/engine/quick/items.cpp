@@ -5,9 +5,27 @@
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 
+// Qt's private animation headers use a keyword that this build switches off.
+#define emit Q_EMIT
+#include <private/qquickanimation_p_p.h>
+#undef emit
+
 namespace zorvat::quick {
 
 namespace {
+
+/// A template's own animation would run on until the item is deleted at the end of the frame, and a script
+/// in it on objects that QML already counts as gone: compiled code finds their ids, then refuses to read
+/// them. Stopped here, it takes no further step. One in a group stops with the group; a behaviour's
+/// changes only properties.
+void stopAnimation(QObject& object) {
+    auto* animation = qobject_cast<QQuickAbstractAnimation*>(&object);
+    if (!animation)
+        return;
+    auto* state = static_cast<QQuickAbstractAnimationPrivate*>(QObjectPrivate::get(animation));
+    if (!state->group && !state->disableUserControl && state->animationInstance)
+        state->animationInstance->stop();
+}
 
 void silenceTree(QObject* object) {
     if (QQmlData* data = QQmlData::get(object)) {
@@ -17,6 +35,7 @@ void silenceTree(QObject* object) {
         }
         data->isQueuedForDeletion = true;
     }
+    stopAnimation(*object);
     for (QObject* child : QObjectList(object->children()))
         silenceTree(child);
     // Anchors carry bindings of their own, but are no child of their item.

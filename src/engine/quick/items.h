@@ -18,7 +18,7 @@ bool ownEnabled(const QQuickItem& item);
 QList<QQuickItem*> childrenOf(const QQuickItem& item);
 /// The same, back to front.
 QList<QQuickItem*> childrenInPaintOrder(const QQuickItem& item);
-/// Stops the bindings and signal handlers of an item that is about to be deleted.
+/// Stops the bindings, signal handlers and animations of an item that is about to be deleted.
 void silence(QQuickItem& item);
 /// Runs the layouts that wait for the next frame.
 void polish(QQuickWindow& window);
