@@ -1,10 +1,10 @@
 'use strict';
 
 // How the build compiles the templates: each after every QML type description that the build writes,
-// and each as far as the compiler can.
+// each as far as the compiler can, and each under a name of its own.
 
 const assert = require('node:assert/strict');
-const { execFile, execFileSync } = require('node:child_process');
+const { execFile, execFileSync, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -125,4 +125,25 @@ test('every template is compiled as far as a compile that knows every module of 
   await Promise.all(Array.from({ length: os.availableParallelism() }, worker));
   assert.ok(total > 0, 'functions are compiled to C++');
   assert.deepEqual(shortfalls.sort(), []);
+});
+
+test('two templates of one name stop the configuration, naming both', (t) => {
+  const scratch = scratchFolder(t);
+  for (const entry of ['CMakeLists.txt', 'cmake', 'tools', 'bench']) {
+    fs.symlinkSync(path.join(ROOT, entry), path.join(scratch, entry));
+  }
+  fs.cpSync(path.join(ROOT, 'src'), path.join(scratch, 'src'), { recursive: true });
+  fs.mkdirSync(path.join(scratch, 'src/lobby/extra/ui'), { recursive: true });
+  fs.writeFileSync(path.join(scratch, 'src/lobby/extra/ui/Label.qml'), 'import QtQuick\n\nItem {}\n');
+
+  const { status, stderr } = spawnSync(
+    cached('CMAKE_COMMAND'),
+    ['-S', scratch, '-B', path.join(scratch, 'build'), '-G', cached('CMAKE_GENERATOR'),
+      `-DCMAKE_MAKE_PROGRAM=${cached('CMAKE_MAKE_PROGRAM')}`, `-DCMAKE_CXX_COMPILER=${cached('CMAKE_CXX_COMPILER')}`],
+    { encoding: 'utf8' },
+  );
+  assert.notEqual(status, 0, 'the configuration stops');
+  const said = stderr.replace(/\s+/g, ' ');
+  assert.match(said, /Two templates are named Label\.qml: /);
+  assert.ok(said.includes('src/kit/Label.qml') && said.includes('src/lobby/extra/ui/Label.qml'), said);
 });
