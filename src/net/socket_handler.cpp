@@ -91,7 +91,7 @@ Sequence SocketHandler::ChooseServer() {
 
     HttpResponse response = co_await Http::fetch(HttpRequest::get(url));
     while (!response.ok()) {
-        // Frame time: unlike the rest of the link, the retry rests while the game is held.
+        // Game time: unlike the rest of the link, the retry rests while the game is held.
         co_await delay(fetchRetry);
         Log::warning("Choose Server Error {}", response.error);
         response = co_await Http::fetch(HttpRequest::get(url));

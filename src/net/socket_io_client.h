@@ -8,7 +8,8 @@ class QWebSocket;
 
 namespace zorvat {
 
-/// Socket.IO over a WebSocket. It never reconnects by itself, and its time-outs run on real time.
+/// Socket.IO over a WebSocket. It never reconnects by itself, and its time-outs run on the machine's clock,
+/// not the game's.
 class SocketIoClient : public Link {
 public:
     void setAddress(std::string address) override { address_ = std::move(address); }

@@ -27,8 +27,8 @@ protected:
     /// An item on the screens' layer; the text may use QtQuick and the kit.
     static Node fromQml(std::string_view source);
 
-    /// Lets real time pass, for sockets and threads, until the condition holds or 20 s are over.
-    /// Game time stands still.
+    /// Lets the machine's time pass, for sockets and threads, until the condition holds or 20 s are over.
+    /// The game's clock stands still, game and real time alike.
     [[nodiscard]] static bool waitFor(const std::function<bool()>& condition);
 
     bool logged(std::string_view text) const;

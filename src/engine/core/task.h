@@ -13,7 +13,7 @@ using namespace std::chrono_literals;
 using Seconds = std::chrono::duration<double>;
 
 /// The clock that a wait follows: game time, which the clock's scale slows or stops, or real time,
-/// which only the driver's speed changes. The link and the waits the player sees as real take real time.
+/// which only the driver's speed changes. The link and the waits that docs/architecture.md lists take real time.
 enum class Time { Game, Real };
 
 class Owner;
@@ -70,7 +70,7 @@ public:
     /// A delay of zero means the next frame.
     Task after(Seconds delay, std::function<void()> call) { return after(delay, Time::Game, std::move(call)); }
     Task after(Seconds delay, Time time, std::function<void()> call);
-    /// The first call comes after one period.
+    /// In game time. The first call comes after one period.
     Task every(Seconds period, std::function<void()> call);
     Task everyFrame(std::function<void()> call);
     /// Runs the sequence at once, up to its first wait.
