@@ -2,10 +2,15 @@
 
 #include "device/cloud_service.h"
 #include "device/google_accounts.h"
+#include "device/notification_tray.h"
 #include "device/social_network.h"
 #include "platform/ads/ads_manager.h"
 #include "support/game_test.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -54,6 +59,35 @@ TEST_F(StandInsTest, TheBannerComesAndGoes) {
     EXPECT_FALSE(sees("Test ad"));
     AdsManager::Inst->showBanner();
     EXPECT_TRUE(sees("Test ad"));
+}
+
+// A banner is an ad that a player reads as a whole: the test notification keeps its gap from the box, not only
+// from its text.
+TEST_F(StandInsTest, TheTestNotificationKeepsClearOfATopBanner) {
+    press("Do not consent");
+    AdsManager::Inst->ADMOB_ShowBanner(BannerPosition::TopRight);
+    NotificationTray::Inst->schedule({.id = 1, .title = "Timer Bonus", .body = "Your Timer bonus is ready!"});
+    stepFrame();
+    // The box of the item that holds the named one.
+    const std::function<const QQuickItem*(const QQuickItem*, QStringView)> find = [&](const QQuickItem* item,
+                                                                                      QStringView name) {
+        for (const QQuickItem* child : item->childItems()) {
+            if (child->objectName() == name)
+                return item;
+            if (const QQuickItem* found = find(child, name))
+                return found;
+        }
+        return static_cast<const QQuickItem*>(nullptr);
+    };
+    const auto box = [&](QStringView inside) {
+        const QQuickItem* item = find(Stage::window().contentItem(), inside);
+        EXPECT_TRUE(item) << inside.toString().toStdString();
+        return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+    };
+    const double gap = 12 * Stage::canvas().item()->scale();
+    EXPECT_FALSE(box(u"notificationTitle")
+                     .adjusted(-gap + 0.5, -gap + 0.5, gap - 0.5, gap - 0.5)
+                     .intersects(box(u"bannerText")));
 }
 
 TEST_F(StandInsTest, SignInAndCloudAnswersComeOnAnotherThread) {

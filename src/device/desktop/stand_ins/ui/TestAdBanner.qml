@@ -2,6 +2,8 @@
 import QtQuick
 
 Rectangle {
+    objectName: "testAdBanner"
+
     property bool atBottom
     property bool atLeft
     property bool atRight
