@@ -10,7 +10,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
-#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -68,26 +67,12 @@ TEST_F(StandInsTest, TheTestNotificationKeepsClearOfATopBanner) {
     AdsManager::Inst->ADMOB_ShowBanner(BannerPosition::TopRight);
     NotificationTray::Inst->schedule({.id = 1, .title = "Timer Bonus", .body = "Your Timer bonus is ready!"});
     stepFrame();
-    // The box of the item that holds the named one.
-    const std::function<const QQuickItem*(const QQuickItem*, QStringView)> find = [&](const QQuickItem* item,
-                                                                                      QStringView name) {
-        for (const QQuickItem* child : item->childItems()) {
-            if (child->objectName() == name)
-                return item;
-            if (const QQuickItem* found = find(child, name))
-                return found;
-        }
-        return static_cast<const QQuickItem*>(nullptr);
-    };
-    const auto box = [&](QStringView inside) {
-        const QQuickItem* item = find(Stage::window().contentItem(), inside);
-        EXPECT_TRUE(item) << inside.toString().toStdString();
-        return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
-    };
+    const Node layer = Stage::layer(Layer::Device);
+    const auto box = [](const Node& node) { return node.item()->mapRectToScene(node.item()->boundingRect()); };
     const double gap = 12 * Stage::canvas().item()->scale();
-    EXPECT_FALSE(box(u"notificationTitle")
+    EXPECT_FALSE(box(layer.find("notificationTitle").parent())
                      .adjusted(-gap + 0.5, -gap + 0.5, gap - 0.5, gap - 0.5)
-                     .intersects(box(u"bannerText")));
+                     .intersects(box(layer.find("testAdBanner"))));
 }
 
 TEST_F(StandInsTest, SignInAndCloudAnswersComeOnAnotherThread) {
