@@ -1,3 +1,4 @@
+#include "lobby/alert/alert_ui.h"
 #include "login/login_ui.h"
 #include "login/pre_loader.h"
 #include "support/game_test.h"
@@ -51,6 +52,27 @@ public:
         loseTheLink();
     }
 
+    void exitAskedAtTheGuestsWait() {
+        connect();
+        tap("guest");
+        askToQuit();
+    }
+    void exitAskedAtApplesWait() {
+        connect();
+        pressApple();
+        askToQuit();
+    }
+    /// The alert's "Reconnect", the one request that the login screen waits for besides a login.
+    void exitAskedAtAReconnectionsWait() {
+        connect();
+        loseTheLink();
+        stepFrame();
+        tap("network");
+        step(0.4s);
+        tap("reconnect");
+        askToQuit();
+    }
+
     static bool busy() { return PreLoader::Inst->node().visible(); }
 
 protected:
@@ -70,6 +92,11 @@ protected:
 
     /// Its button is in the group that this platform hides.
     static void pressApple() { LoginUI::Inst->OnUIBtnCLick("apple"); }
+
+    static void askToQuit() {
+        pressBack();
+        step(0.4s);
+    }
 };
 
 class PlayerWaitsTest : public WaitsTest, public testing::WithParamInterface<PlayerWait> {};
@@ -89,6 +116,7 @@ TEST_P(PlayerWaitsTest, LeavesSomethingToTap) {
 
 using T = WaitsTest;
 const std::vector<Place> reconnectionOffered{{"network"}};
+const std::vector<Place> exitAnswerable{{"leave"}, {"close", "AlertUI"}};
 
 const PlayerWait playerWaits[] = {
     {"GuestWithTheLinkLost", &T::guestLosesTheLink, false, true, reconnectionOffered},
@@ -98,6 +126,9 @@ const PlayerWait playerWaits[] = {
     {"GoogleChoosingWithTheLinkLost", &T::googleChoosingLosesTheLink, false, true, reconnectionOffered},
     {"GoogleChosenWithTheLinkLost", &T::googleChosenLosesTheLink, false, true, reconnectionOffered},
     {"AppleWithTheLinkLost", &T::appleLosesTheLink, false, true, reconnectionOffered},
+    {"ExitQuestionAtTheGuestsWait", &T::exitAskedAtTheGuestsWait, true, false, exitAnswerable},
+    {"ExitQuestionAtApplesWait", &T::exitAskedAtApplesWait, true, false, exitAnswerable},
+    {"ExitQuestionAtAReconnectionsWait", &T::exitAskedAtAReconnectionsWait, true, true, exitAnswerable},
 };
 
 INSTANTIATE_TEST_SUITE_P(Login, PlayerWaitsTest, testing::ValuesIn(playerWaits), testing::PrintToStringParamName());
@@ -120,6 +151,23 @@ TEST_F(WaitsTest, ASignInsWaitOnALinkThatStaysStillEndsOnlyWithItsAnswer) {
             LoginUI::showLoginUI();
         }
     }
+}
+
+TEST_F(WaitsTest, StayingGoesBackToTheWaitAndLeavesTheOtherQuestionsBehindIt) {
+    exitAskedAtTheGuestsWait();
+    tap("close", "AlertUI");
+    step(0.4s);
+    EXPECT_TRUE(busy());
+    EXPECT_FALSE(canTap("guest"));
+
+    // The table's question waits for its answer under the overlay, as before.
+    AlertUI::Inst->InitTableExitAlert();
+    step(0.4s);
+    EXPECT_FALSE(canTap("leave"));
+
+    logIn();
+    EXPECT_FALSE(busy());
+    EXPECT_TRUE(canTap("leave"));
 }
 
 } // namespace
