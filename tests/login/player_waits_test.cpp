@@ -1,10 +1,14 @@
 #include "lobby/alert/alert_ui.h"
+#include "lobby/dashboard_ui.h"
 #include "login/login_ui.h"
 #include "login/pre_loader.h"
+#include "platform/ads/ads_manager.h"
+#include "support/fake_device.h"
 #include "support/game_test.h"
 #include "support/scripted_services.h"
 
-// The waits that a press of the player starts, and what is left to tap when they meet a lost link, or the back key.
+// The waits that a press of the player starts, and what is left to tap when they meet a lost link, the back key or
+// a refusal.
 
 namespace zorvat {
 namespace {
@@ -28,6 +32,8 @@ struct PlayerWait {
 
 class WaitsTest : public GameTest {
 public:
+    WaitsTest() { config.update(R"({'MAGIC_BONUS': [1000], 'anyOneAd': true})"_j); }
+
     void guestLosesTheLink() { signInAndLoseTheLink("guest"); }
     void socialNetworkSigningInLosesTheLink() { signInAndLoseTheLink("facebook"); }
     void socialNetworkReadingTheProfileLosesTheLink() {
@@ -73,6 +79,9 @@ public:
         askToQuit();
     }
 
+    void timerBonusRefused() { refuseTheTimerBonus(false); }
+    void doubledTimerBonusRefused() { refuseTheTimerBonus(true); }
+
     static bool busy() { return PreLoader::Inst->node().visible(); }
 
 protected:
@@ -97,6 +106,26 @@ protected:
         pressBack();
         step(0.4s);
     }
+
+    void refuseTheTimerBonus(bool doubled) {
+        logIn({{"remainingTimeSec", 0}, {"collect2xBonusProb", 100}});
+        AdsManager::Inst->_admob_manager = (ads = fake<FakeAdNetwork>()).get();
+        tap("bonusZone", "DashboardUI");
+        step(1s);
+        if (doubled) {
+            tap("double");
+            ads->finishVideo();
+        } else {
+            tap("collect");
+        }
+        step(3s);
+        ASSERT_EQ(sent("collectTimerBonus").size(), 1);
+        receiveError("collectTimerBonus", "The bonus zone is not ready yet.");
+        step(0.4s);
+        tap("close", "AlertUI");
+    }
+
+    Ref<FakeAdNetwork> ads;
 };
 
 class PlayerWaitsTest : public WaitsTest, public testing::WithParamInterface<PlayerWait> {};
@@ -117,6 +146,7 @@ TEST_P(PlayerWaitsTest, LeavesSomethingToTap) {
 using T = WaitsTest;
 const std::vector<Place> reconnectionOffered{{"network"}};
 const std::vector<Place> exitAnswerable{{"leave"}, {"close", "AlertUI"}};
+const std::vector<Place> bonusOffered{{"bonusZone", "DashboardUI"}};
 
 const PlayerWait playerWaits[] = {
     {"GuestWithTheLinkLost", &T::guestLosesTheLink, false, true, reconnectionOffered},
@@ -129,6 +159,8 @@ const PlayerWait playerWaits[] = {
     {"ExitQuestionAtTheGuestsWait", &T::exitAskedAtTheGuestsWait, true, false, exitAnswerable},
     {"ExitQuestionAtApplesWait", &T::exitAskedAtApplesWait, true, false, exitAnswerable},
     {"ExitQuestionAtAReconnectionsWait", &T::exitAskedAtAReconnectionsWait, true, true, exitAnswerable},
+    {"RefusedTimerBonus", &T::timerBonusRefused, false, false, bonusOffered},
+    {"RefusedDoubledTimerBonus", &T::doubledTimerBonusRefused, false, false, bonusOffered},
 };
 
 INSTANTIATE_TEST_SUITE_P(Login, PlayerWaitsTest, testing::ValuesIn(playerWaits), testing::PrintToStringParamName());
@@ -168,6 +200,41 @@ TEST_F(WaitsTest, StayingGoesBackToTheWaitAndLeavesTheOtherQuestionsBehindIt) {
     logIn();
     EXPECT_FALSE(busy());
     EXPECT_TRUE(canTap("leave"));
+}
+
+TEST_F(WaitsTest, ARefusedTimerBonusCanBeCollectedAgainAndIsCountedAsBefore) {
+    timerBonusRefused();
+    step(1s);
+    EXPECT_TRUE(sees("Collect Coins"));
+    EXPECT_TRUE(DashboardUI::Inst->node().find("glowObj").visible());
+
+    tap("bonusZone", "DashboardUI");
+    step(1s);
+    tap("collect");
+    step(3s);
+    EXPECT_EQ(sent("collectTimerBonus").size(), 2);
+    // Another request's refusal leaves the collection waiting for its own answer.
+    receiveError("buddyList", "Try again.");
+    step(1s);
+    EXPECT_FALSE(canTap("bonusZone", "DashboardUI"));
+
+    receive("collectTimerBonus", {{"collectTimerBonusIndex", 0}, {"remainingTimeSec", 90}});
+    step(1s);
+    EXPECT_FALSE(canTap("bonusZone", "DashboardUI"));
+    EXPECT_TRUE(sees("01:28"));
+}
+
+TEST_F(WaitsTest, ARefusalAfterALoginLeavesTheCountdownThatTheLoginStarted) {
+    logIn({{"remainingTimeSec", 0}});
+    tap("bonusZone", "DashboardUI");
+    step(1s);
+    tap("collect");
+    step(3s);
+    logIn({{"remainingTimeSec", 90}});
+    receiveError("collectTimerBonus", "The bonus zone is not ready yet.");
+    step(1s);
+    EXPECT_FALSE(canTap("bonusZone", "DashboardUI"));
+    EXPECT_TRUE(sees("01:27"));
 }
 
 } // namespace
