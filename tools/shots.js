@@ -341,6 +341,35 @@ async function outages(scope) {
   await client.quit();
 }
 
+/** What is left to tap while a wait of the player's runs: a login that goes unanswered, a refused timer bonus. */
+async function waits(scope) {
+  const server = await Server.start(scope, { speed: 4 });
+  const client = server.client();
+  await client.waitFor({ screen: 'LoginUI', action: 'guest' });
+  await server.control('unanswered', { names: ['GAME_LOGIN'] });
+  await client.tap({ screen: 'LoginUI', action: 'guest' });
+  await client.back();
+  await shoot(client, 'exit-over-sign-in', { screen: 'AlertUI', action: 'leave', enabled: true });
+  await client.tap({ screen: 'AlertUI', action: 'close' });
+  await client.waitGone({ screen: 'AlertUI' });
+  await shoot(client, 'sign-in-wait', { screen: 'PreLoader' });
+  await server.stop();
+  await shoot(client, 'sign-in-link-lost', { screen: 'NetworkPreLoader', action: 'network', enabled: true });
+  await client.quit();
+  await server.start();
+
+  const player = await server.guest();
+  await player.waitFor({ screen: 'DashboardUI', action: 'bonusZone', enabled: true });
+  // Collected elsewhere meanwhile, so the server refuses this one.
+  await server.control('account', { id: player.player._id, set: { timerBonusAt: Number.MAX_SAFE_INTEGER } });
+  await player.tap('bonusZone');
+  await player.tap({ screen: 'CollectedBonus2XUI', action: 'collect' });
+  await shoot(player, 'timer-bonus-refused-alert', { screen: 'AlertUI', text: /not ready/ });
+  await player.tap({ screen: 'AlertUI', action: 'close' });
+  await shoot(player, 'timer-bonus-refused', { screen: 'DashboardUI', action: 'bonusZone', enabled: true });
+  await player.quit();
+}
+
 /** Seats at a table whose game plays on without end, and the shots there. */
 async function table(scope, { seats, decks = 1, name, size = '1280x720', popups = false }) {
   const server = await startTableServer(scope, { seats, decks, turn: ENDLESS }, { speed: 4 });
@@ -504,6 +533,7 @@ const SCENES = {
   notices,
   interstitial,
   outages,
+  waits,
   'table-3': (s) => table(s, { seats: 3, name: 'table-3-seats' }),
   'table-4': (s) => table(s, { seats: 4, name: 'table-4-seats', popups: true }),
   'table-5': (s) => table(s, { seats: 5, name: 'table-5-seats' }),

@@ -28,6 +28,8 @@ class Gateway {
   #arrivals = [];
   /** Socket.IO links, logged in or not: how many are open, and how many have opened since the start. */
   #linkCount = { open: 0, opened: 0 };
+  /** The names of requests that are taken in and never answered, as by a server that hangs. */
+  #unanswered = new Set();
 
   constructor(server, http) {
     this.#server = server;
@@ -61,6 +63,12 @@ class Gateway {
   /** For benchmarks, which hold the moments against those of the client, and for tests of the heartbeat. */
   arrivals() {
     return this.#arrivals;
+  }
+
+  /** For tests of what the client offers while it waits: requests of these names go unanswered from now on. */
+  leaveUnanswered(names) {
+    this.#unanswered = new Set(names);
+    return [...this.#unanswered];
   }
 
   #arrived(en, at) {
@@ -115,6 +123,7 @@ class Gateway {
       const envelope = this.#open(payload);
       en = envelope.en;
       this.#arrived(en, at);
+      if (this.#unanswered.has(en)) return;
       await this.#handlerFor(link, envelope)({
         server: this.#server,
         link,

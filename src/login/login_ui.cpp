@@ -69,11 +69,14 @@ void LoginUI::onCreate() {
         if (event == "GAME_LOGIN")
             onLoginRefused();
     });
-    // A login that was pressed while the link was down has been dropped, so no reply will come.
-    listen(Link::Inst->opened, [] {
+    // A sign-in's wait has no reply to come once its link changes: a login pressed while the link was down has been
+    // dropped, and one sent on a link that closes is lost with it. The screen, or the connection-lost overlay, is next.
+    const auto endSignInWait = [] {
         if (onLoginScreen())
             PreLoader::Inst->DisablePreloader();
-    });
+    };
+    listen(Link::Inst->opened, endSignInWait);
+    listen(Link::Inst->closed, endSignInWait);
 }
 
 void LoginUI::onStart() { GS::Inst->isFromSplash = true; }

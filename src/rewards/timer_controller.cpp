@@ -1,5 +1,6 @@
 #include "rewards/timer_controller.h"
 
+#include "hub/gs.h"
 #include "hub/helpers.h"
 #include "lobby/dashboard_ui.h"
 #include "platform/notification_controller.h"
@@ -43,7 +44,15 @@ DateTime midnightBefore(DateTime date) {
 
 } // namespace
 
+void TimerController::onCreate() {
+    listen(GS::OnErrorReply, [this](const std::string& event) {
+        if (event == "collectTimerBonus")
+            endHold();
+    });
+}
+
 void TimerController::InitTimer(std::int64_t remainTimerSec) {
+    heldTime.reset();
     tick.cancel();
     _time = remainTimerSec;
     StartCollectChipTimer(remainTimerSec);
@@ -52,7 +61,16 @@ void TimerController::InitTimer(std::int64_t remainTimerSec) {
 void TimerController::holdForCollection() {
     // The last tick comes a second after the offer, and would make it again.
     tick.cancel();
+    heldTime = _time;
     _time = 1;
+}
+
+void TimerController::endHold() {
+    // A login since the collection has restarted the countdown; the refusal changes nothing of it.
+    if (!heldTime)
+        return;
+    _time = *std::exchange(heldTime, std::nullopt);
+    refreshLobby();
 }
 
 void TimerController::StartCollectChipTimer(std::int64_t sec) {

@@ -9,7 +9,7 @@ namespace zorvat {
 class TimerController : public Service<TimerController> {
 public:
     void InitTimer(std::int64_t remainTimerSec);
-    /// Keeps the bonus from being offered again until the server restarts the countdown.
+    /// Keeps the bonus from being offered again until the server restarts the countdown, or refuses the collection.
     void holdForCollection();
     void AfterCollectChipStartTimer() { ++_index; }
 
@@ -27,14 +27,19 @@ public:
     int _Days = 0;
 
 private:
+    void onCreate() override;
     void onPause(bool paused) override { isPaused = paused; }
 
     void StartCollectChipTimer(std::int64_t sec);
     void UpdateCollectTimer();
+    /// Offers the bonus again as it was before the collection.
+    void endHold();
 
     std::chrono::seconds CollectTimeSpan{};
     Task tick;
     bool isPaused = false;
+    /// What `_time` was when a collection began, until the server answers it.
+    std::optional<std::int64_t> heldTime;
 };
 
 } // namespace zorvat

@@ -120,6 +120,21 @@ test('links are counted whether or not they log in', async (t) => {
   assert.equal((await server.control('links')).opened, 2);
 });
 
+test('requests can be left unanswered, as by a server that hangs, until a test answers them again', async (t) => {
+  const server = await Server.start(t);
+  assert.deepEqual(await server.control('unanswered', { names: ['GAME_LOGIN'] }), ['GAME_LOGIN']);
+  await assert.rejects(server.control('unanswered', { names: 'GAME_LOGIN' }), /not valid/);
+  const peer = await Peer.connect(t, server);
+  peer.send('GAME_LOGIN', { ult: 'guest', DeviceId: 'device' });
+  // Taken in order, so the login has been left by the time the next request is answered.
+  assert.match((await peer.request('dance')).message, /log in/);
+  assert.equal(peer.holds('GAME_LOGIN'), false);
+  assert.ok((await server.control('arrivals')).some(({ en }) => en === 'GAME_LOGIN'));
+
+  assert.deepEqual(await server.control('unanswered'), []);
+  assert.equal((await peer.logIn({ ult: 'guest', DeviceId: 'device' })).ult, 'guest');
+});
+
 test('a window can be announced as a server would that tells it oddly, in the configuration only', async (t) => {
   const server = await Server.start(t, { encryption: false });
   const configuration = async () => (await fetch(`${server.url}getConfig`)).json();

@@ -28,6 +28,9 @@ void AlertUI::InitFreeChipsAlert(std::string_view message) {
 void AlertUI::InitExitAlert() {
     ExitTxt.setText("Are you sure?\nYou want to quit the game!");
     OpenAlert(exitAlert);
+    // The back key is the way out of any wait on the login screen, the sign-in's long one too, so this question
+    // stands in front of the busy overlay until it closes.
+    node().bringToFront();
 }
 
 void AlertUI::InitTableExitAlert() {
@@ -60,6 +63,9 @@ void AlertUI::CloseAlert() {
     for (const Node& panel : {bgAlert, getFreeChipsAlert, exitAlert, teaminviteAlert, networkPopupAlert})
         panel.hide();
     node().setScale(0);
+    // The other questions stay behind the busy overlay, which keeps them from a second answer while one is out.
+    if (PreLoader::Inst)
+        node().stackBefore(PreLoader::Inst->node());
 }
 
 void AlertUI::fadeOut() {
