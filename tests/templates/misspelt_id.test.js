@@ -124,3 +124,57 @@ test("a bad import and a misspelt id fail the whole lint in a template linted af
     assert.match(wrong.said, said);
   }
 });
+
+// Qt 6.4 refuses to bind a Loader's inline component to its file, and the lint reads no id of the file from inside
+// an unbound one: these templates keep that reading disabled there.
+const UNBOUND = ['kit/EmptyNotice.qml', 'kit/Particles.qml'];
+// Lines that qmllint 6.4 reads no id on: it checks no handler written as an arrow function, and takes a block
+// handler's signal parameters for unqualified names; it stops reading a function at the length of a var property.
+const UNREAD = [
+  'device/desktop/pictures/ui/CropperPanel.qml:72',
+  'device/desktop/pictures/ui/CropperPanel.qml:75',
+  'device/desktop/pictures/ui/Viewfinder.qml:41',
+  'kit/ScrollRow.qml:25',
+  'kit/ScrollRow.qml:26',
+  'kit/TabStrip.qml:49',
+  'kit/TabStrip.qml:50',
+];
+
+test("a template's own id, misspelt on any line that reads it, fails the lint", (t) => {
+  const command = lintCommand();
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'zorvat-lint-'));
+  t.after(() => fs.rmSync(scratch, { recursive: true, force: true }));
+  const templates = fs.readdirSync(SRC, { recursive: true }).filter((file) => file.endsWith('.qml')).sort();
+  const copies = [];
+  for (const template of templates.filter((file) => !UNBOUND.includes(file))) {
+    const lines = fs.readFileSync(path.join(SRC, template), 'utf8').split('\n');
+    const ids = [...lines.join('\n').matchAll(/\bid:\s*(\w+)/g)].map((match) => match[1]);
+    if (ids.length === 0) continue;
+    const read = new RegExp(`(?<![.\\w])(${ids.join('|')})\\.`);
+    lines.forEach((line, index) => {
+      // Strings blanked out, keeping each place.
+      const code = line.replace(/"[^"]*"|'[^']*'|`[^`]*`/g, (text) => ' '.repeat(text.length));
+      const match = /^\s*\/\//.test(line) || UNREAD.includes(`${template}:${index + 1}`) ? null : code.match(read);
+      if (!match) return;
+      // Each misspelling in a copy of its own, beside the settings that hold for the template.
+      const place = path.join(scratch, String(copies.length));
+      for (const folder of settingsFolders()) {
+        fs.mkdirSync(path.join(place, folder), { recursive: true });
+        fs.copyFileSync(path.join(SRC, folder, '.qmllint.ini'), path.join(place, folder, '.qmllint.ini'));
+      }
+      const copy = path.join(place, template);
+      fs.mkdirSync(path.dirname(copy), { recursive: true });
+      const wrong = [...lines];
+      wrong[index] = `${line.slice(0, match.index)}${match[1]}Zq${line.slice(match.index + match[1].length)}`;
+      fs.writeFileSync(copy, wrong.join('\n'));
+      copies.push({ where: `${template}:${index + 1}: ${match[1]}Zq`, copy });
+    });
+  }
+  assert.ok(copies.length > 100, 'the templates read their ids');
+
+  const { stdout, stderr } = spawnSync('sh', ['-c', `${command} ${copies.map(({ copy }) => copy).join(' ')}`], { encoding: 'utf8', maxBuffer: 1 << 28 });
+  const said = stdout + stderr;
+  // Each copy differs from a template that passes by its misspelling alone; a misspelt alias is reported at its object.
+  const passed = copies.filter(({ copy }) => !said.includes(`Warning: ${copy}:`));
+  assert.deepEqual(passed.map(({ where }) => where), []);
+});
