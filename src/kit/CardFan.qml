@@ -1,4 +1,5 @@
 // Cards spread as in a hand, around the centre of this item.
+pragma ComponentBehavior: Bound
 import QtQuick
 
 Item {
@@ -25,7 +26,7 @@ Item {
             anchors.fill: parent
             transform: Rotation {
                 origin { x: card.width / 2; y: card.height * 1.7 }
-                angle: (card.index - (root.cards.length - 1) / 2) * root.spread // qmllint disable unqualified
+                angle: (card.index - (root.cards.length - 1) / 2) * root.spread
             }
 
             Rectangle {
@@ -38,7 +39,7 @@ Item {
                 antialiasing: true
             }
 
-            Picture { anchors.fill: parent; source: root.folder + "/" + card.modelData } // qmllint disable unqualified
+            Picture { anchors.fill: parent; source: root.folder + "/" + card.modelData }
         }
     }
 }

@@ -1,4 +1,5 @@
 // A choice from a list of strings.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 
@@ -39,7 +40,6 @@ T.ComboBox {
         tint: root.enabled ? Theme.gold : Theme.muted
     }
 
-    // qmllint disable unqualified
     delegate: T.ItemDelegate {
         id: option
 
@@ -50,7 +50,7 @@ T.ComboBox {
         height: Theme.touchSize
         leftPadding: 12
         rightPadding: 12
-        text: modelData
+        text: option.modelData
         hoverEnabled: true
         focusPolicy: Qt.NoFocus
 
@@ -66,7 +66,6 @@ T.ComboBox {
             Swatch { visible: root.swatches; color: root.swatches && option.text !== "" ? option.text : "white" }
         }
     }
-    // qmllint enable unqualified
 
     // The popup lives in the window's overlay, outside the scaled canvas: its place is
     // in canvas units but its size is in pixels, so the sheet is scaled by hand.
@@ -83,7 +82,7 @@ T.ComboBox {
         width: sheet.width * zoom
         height: sheet.height * zoom
         onAboutToShow: {
-            const box = root.mapToItem(null, 0, 0, root.width, root.height);
+            var box = root.mapToItem(null, 0, 0, root.width, root.height);
             zoom = box.width / root.width;
             above = box.bottom + height > root.Window.height && box.top > height;
             list.positionViewAtIndex(root.currentIndex, ListView.Center);

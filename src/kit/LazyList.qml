@@ -1,4 +1,5 @@
 // A long list or grid whose rows the game code makes only as they come into view.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Zorvat.Engine
 
@@ -19,7 +20,6 @@ GridView {
     flickableDirection: Flickable.VerticalFlick
     boundsBehavior: Flickable.DragOverBounds
 
-    // qmllint disable unqualified
     delegate: Item {
         id: slot
 
@@ -32,12 +32,13 @@ GridView {
         Component.onCompleted: Engine.fillSlot(root, slot, index)
         Component.onDestruction: Engine.clearSlot(this)
     }
-    // qmllint enable unqualified
 
     ScrollThumb { view: root }
 
     EmptyNotice {
         view: root
         empty: root.count === 0
+        text: root.emptyText
+        icon: root.emptyIcon
     }
 }

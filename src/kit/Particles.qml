@@ -61,6 +61,8 @@ Item {
         anchors.fill: parent
         active: root.visible && (root.playing || lingering)
 
+        // Qt 6.4 refuses to make a Loader's inline component bound to this file, and the lint reads this file's ids
+        // only from inside a bound one.
         // qmllint disable unqualified
         sourceComponent: ParticleSystem {
             id: system

@@ -20,5 +20,7 @@ Flickable {
     EmptyNotice {
         view: root
         empty: root.content.children.length === 0
+        text: root.emptyText
+        icon: root.emptyIcon
     }
 }

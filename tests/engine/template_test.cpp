@@ -1,6 +1,7 @@
 #include "support/scene_test.h"
 
 #include <QDir>
+#include <QFile>
 #include <QQuickWindow>
 #include <private/qqmlmetatype_p.h>
 
@@ -55,6 +56,20 @@ TEST_F(TemplateTest, EveryTemplateComesCompiled) {
         EXPECT_TRUE(QQmlMetaType::findCachedCompilationUnit(QUrl("qrc:/Zorvat/" + file), &error))
             << file.toStdString() << ", error " << static_cast<int>(error);
     }
+}
+
+// Qt Multimedia loads with the viewfinder, once a photo is asked for; the camera panel names the viewfinder's type.
+TEST_F(TemplateTest, TheCameraPanelLeavesQtMultimediaUnloaded) {
+    const auto mapped = [](const char* library) {
+        QFile maps("/proc/self/maps");
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+    };
+    ASSERT_TRUE(mapped("libQt6Quick.so"));
+    const Node panel = fromQml("CameraPanel {}");
+    stepFrame();
+    Stage::window().grabWindow();
+    EXPECT_FALSE(mapped("libQt6Multimedia"));
+    panel.destroy();
 }
 
 TEST_F(TemplateTest, EveryViewFindsItsFields) {

@@ -1,7 +1,7 @@
 'use strict';
 
 // How the build compiles the templates: each after every QML type description that the build writes,
-// each as far as the compiler can, and each under a name of its own.
+// each as far as the compiler can, and each under a name of its own; and how it lints them, over what they are now.
 
 const assert = require('node:assert/strict');
 const { execFile, execFileSync, spawnSync } = require('node:child_process');
@@ -90,6 +90,27 @@ test('every compile step of a template, and the lint, come after every type desc
   assert.match(commands.at(-1), /qmllint/);
   const written = descriptions.filter((description) => commands.slice(0, -1).some((command) => command.includes(`--generate-qmltypes=${path.resolve(BUILD, description)}`)));
   assert.deepEqual(written, descriptions);
+});
+
+// The lint knows the module's templates by their copies beside its qmldir, so a copy left stale would let through a
+// use of what a template no longer has.
+test('the lint brings the copy of every template that it reads up to date first', () => {
+  const templates = fs.readdirSync(path.join(ROOT, 'src'), { recursive: true })
+    .filter((file) => file.endsWith('.qml'))
+    .map((file) => path.join(ROOT, 'src', file));
+  const commands = ninja('commands', 'zorvat_templates_qmllint').trim().split('\n');
+  const copied = new Map();
+  for (const command of commands.slice(0, -1)) {
+    for (const [, from, to] of command.matchAll(/ -E copy (\S+\.qml) (\S+\.qml)/g)) copied.set(path.resolve(from), to);
+  }
+  const stale = [];
+  for (const file of templates) {
+    const copy = copied.get(file);
+    const qmldir = copy && path.join(path.dirname(copy), 'qmldir');
+    if (!qmldir || !fs.existsSync(qmldir) || !/^module Zorvat$/m.test(fs.readFileSync(qmldir, 'utf8')))
+      stale.push(path.relative(ROOT, file));
+  }
+  assert.deepEqual(stale, []);
 });
 
 test('every template is compiled as far as a compile that knows every module of the build compiles it', async (t) => {

@@ -1,4 +1,5 @@
 // The places of one seat count, by screen slot.
+pragma ComponentBehavior: Bound
 import QtQuick
 
 Item {
@@ -16,7 +17,7 @@ Item {
         Pill {
             required property var modelData
 
-            objectName: "_" + root.places.length + "userRef" // qmllint disable unqualified
+            objectName: "_" + root.places.length + "userRef"
             x: modelData.seat[0] - width / 2
             y: modelData.seat[1] - height / 2
             width: 84
@@ -33,7 +34,7 @@ Item {
         Item {
             required property var modelData
 
-            objectName: "_" + root.places.length + "deckCardRef" // qmllint disable unqualified
+            objectName: "_" + root.places.length + "deckCardRef"
             x: modelData.card[0]
             y: modelData.card[1]
             rotation: modelData.card[2]

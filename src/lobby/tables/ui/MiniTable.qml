@@ -1,4 +1,5 @@
 // A table seen from above, with a player in each of its seats.
+pragma ComponentBehavior: Bound
 import QtQuick
 
 Item {
@@ -27,7 +28,6 @@ Item {
     Repeater {
         model: root.seats
 
-        // qmllint disable unqualified
         Avatar {
             required property int index
             readonly property real angle: 2 * Math.PI * index / root.seats
@@ -37,6 +37,5 @@ Item {
             size: root.seatSize
             source: "Avatars/" + index
         }
-        // qmllint enable unqualified
     }
 }

@@ -1,4 +1,5 @@
 // Pages side by side, of which one shows, above a dot for each between two arrows.
+pragma ComponentBehavior: Bound
 import QtQuick
 
 Item {
@@ -52,10 +53,10 @@ Item {
                 Rectangle {
                     required property int index
 
-                    width: dots.pitch * 0.55 // qmllint disable unqualified
+                    width: dots.pitch * 0.55
                     height: width
                     radius: width / 2
-                    color: index === root.page ? "#00FF00" : "white" // qmllint disable unqualified
+                    color: index === root.page ? "#00FF00" : "white"
                 }
             }
         }

@@ -1,8 +1,9 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 Item {
     component Field: InputField {
-        width: parent.half // qmllint disable type
+        width: form.half
         height: 52
     }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 
 PackCard {
@@ -19,7 +20,7 @@ PackCard {
 
                 width: 60
                 height: 60
-                source: "Emoji/" + (root.first + index) // qmllint disable unqualified
+                source: "Emoji/" + (root.first + index)
             }
         }
     }

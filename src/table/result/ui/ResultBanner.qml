@@ -1,4 +1,5 @@
 // The ribbon across the top of the result: gold under a trophy for a win, red for a loss.
+pragma ComponentBehavior: Bound
 import QtQuick
 
 Item {
@@ -30,7 +31,7 @@ Item {
             radius: 8
             rotation: modelData < 0 ? -8 : 8
             antialiasing: true
-            color: root.won ? "#B87A10" : "#841B24" // qmllint disable unqualified
+            color: root.won ? "#B87A10" : "#841B24"
         }
     }
 

@@ -40,6 +40,6 @@ Popup {
         icon: "camera"
         action: "shoot"
         enabled: finder.item?.ready ?? false
-        onClicked: finder.item.shoot() // qmllint disable type
+        onClicked: (finder.item as Viewfinder).shoot()
     }
 }
