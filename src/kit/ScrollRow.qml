@@ -8,6 +8,12 @@ Scroller {
     property bool centered: true
     default property alias items: row.data
 
+    // The lint reads a function, not a handler that takes parameters: the handler only hands them on.
+    function scrollBy(delta: real) {
+        var end = Math.max(0, root.contentWidth - root.width);
+        root.contentX = Math.max(0, Math.min(end, root.contentX - delta));
+    }
+
     content: row
     flickableDirection: Flickable.HorizontalFlick
 
@@ -21,9 +27,6 @@ Scroller {
 
     // A Flickable ignores the upright wheel of a mouse when it only moves sideways.
     WheelHandler {
-        onWheel: event => {
-            const end = Math.max(0, root.contentWidth - root.width);
-            root.contentX = Math.max(0, Math.min(end, root.contentX - event.angleDelta.y));
-        }
+        onWheel: event => root.scrollBy(event.angleDelta.y)
     }
 }

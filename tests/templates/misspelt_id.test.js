@@ -129,13 +129,16 @@ test("a bad import and a misspelt id fail the whole lint in a template linted af
 // an unbound one: these templates keep that reading disabled there.
 const UNBOUND = ['kit/EmptyNotice.qml', 'kit/Particles.qml'];
 // Lines that qmllint 6.4 reads no id on: it checks no handler written as an arrow function, and takes a block
-// handler's signal parameters for unqualified names; it stops reading a function at the length of a var property.
+// handler's signal parameters for unqualified names, so a handler that takes parameters only hands them to a
+// function that it reads; it stops reading a function at the length of a var property.
 const UNREAD = [
-  'device/desktop/pictures/ui/CropperPanel.qml:72',
-  'device/desktop/pictures/ui/CropperPanel.qml:75',
+  'device/desktop/pictures/ui/CropperPanel.qml:86',
+  'device/desktop/pictures/ui/CropperPanel.qml:87',
+  'device/desktop/pictures/ui/CropperPanel.qml:88',
   'device/desktop/pictures/ui/Viewfinder.qml:41',
-  'kit/ScrollRow.qml:25',
-  'kit/ScrollRow.qml:26',
+  'device/desktop/ui/web/EmbeddedBrowser.qml:39',
+  'device/desktop/ui/web/EmbeddedBrowser.qml:40',
+  'kit/ScrollRow.qml:30',
   'kit/TabStrip.qml:49',
   'kit/TabStrip.qml:50',
 ];

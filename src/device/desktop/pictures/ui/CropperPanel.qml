@@ -63,16 +63,29 @@ Popup {
         }
 
         MouseArea {
+            id: hand
+
             property point last
+
+            // The lint reads these, not a handler that takes parameters: the handlers only hand them on.
+            function grab(x: real, y: real) {
+                hand.last = Qt.point(x, y);
+            }
+
+            function drag(x: real, y: real) {
+                viewer.pan(x - hand.last.x, y - hand.last.y);
+                hand.last = Qt.point(x, y);
+            }
+
+            function turn(steps: real) {
+                zoom.value *= Math.pow(1.001, steps);
+            }
 
             anchors.fill: parent
             cursorShape: pressed ? Qt.ClosedHandCursor : Qt.OpenHandCursor
-            onPressed: mouse => last = Qt.point(mouse.x, mouse.y)
-            onPositionChanged: mouse => {
-                viewer.pan(mouse.x - last.x, mouse.y - last.y);
-                last = Qt.point(mouse.x, mouse.y);
-            }
-            onWheel: wheel => zoom.value *= Math.pow(1.001, wheel.angleDelta.y)
+            onPressed: mouse => hand.grab(mouse.x, mouse.y)
+            onPositionChanged: mouse => hand.drag(mouse.x, mouse.y)
+            onWheel: wheel => hand.turn(wheel.angleDelta.y)
         }
     }
 

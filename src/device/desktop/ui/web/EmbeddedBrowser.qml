@@ -13,6 +13,21 @@ WebEngineView {
         runJavaScript(script);
     }
 
+    // The lint reads these, not a handler that takes parameters: the handlers only hand them on.
+    function hear(message: string) {
+        if (message.startsWith(root.bridgeMark))
+            root.listener.posted(message.slice(root.bridgeMark.length));
+    }
+
+    function follow(status: int, address: url, error: string) {
+        if (status === WebEngineView.LoadStartedStatus)
+            root.listener.started(address);
+        else if (status === WebEngineView.LoadSucceededStatus)
+            root.listener.loaded(address);
+        else if (status === WebEngineView.LoadFailedStatus)
+            root.listener.failed(error);
+    }
+
     anchors.fill: parent
     settings.errorPageEnabled: false
 
@@ -21,18 +36,8 @@ WebEngineView {
         injectionPoint: WebEngineScript.DocumentCreation,
         worldId: WebEngineScript.MainWorld
     }]
-    onJavaScriptConsoleMessage: (level, message) => {
-        if (message.startsWith(bridgeMark))
-            listener.posted(message.slice(bridgeMark.length));
-    }
-    onLoadingChanged: load => {
-        if (load.status === WebEngineView.LoadStartedStatus)
-            listener.started(load.url);
-        else if (load.status === WebEngineView.LoadSucceededStatus)
-            listener.loaded(load.url);
-        else if (load.status === WebEngineView.LoadFailedStatus)
-            listener.failed(load.errorString);
-    }
+    onJavaScriptConsoleMessage: (level, message) => root.hear(message)
+    onLoadingChanged: load => root.follow(load.status, load.url, load.errorString)
     onRenderProcessTerminated: listener.failed("the page's process ended")
     onContextMenuRequested: request => request.accepted = true
 }
