@@ -28,6 +28,8 @@ class Gateway {
   #arrivals = [];
   /** Socket.IO links, logged in or not: how many are open, and how many have opened since the start. */
   #linkCount = { open: 0, opened: 0 };
+  /** Requests, by name, that get no answer (null) or this refusal, as a server that is stuck or has moved on. */
+  #withheld = new Map();
 
   constructor(server, http) {
     this.#server = server;
@@ -61,6 +63,15 @@ class Gateway {
   /** For benchmarks, which hold the moments against those of the client, and for tests of the heartbeat. */
   arrivals() {
     return this.#arrivals;
+  }
+
+  /** `answer` "none" leaves requests of this name unanswered, "refusal" refuses them with `message`; nothing serves them. */
+  withhold(en, answer, message = 'Not now.') {
+    if (typeof en !== 'string') throw new Refusal('"en" is not valid.');
+    if (answer === undefined) return this.#withheld.delete(en);
+    if (!['none', 'refusal'].includes(answer)) throw new Refusal('"answer" is not valid.');
+    this.#withheld.set(en, answer === 'none' ? null : String(message));
+    return true;
   }
 
   #arrived(en, at) {
@@ -115,6 +126,11 @@ class Gateway {
       const envelope = this.#open(payload);
       en = envelope.en;
       this.#arrived(en, at);
+      if (this.#withheld.has(en)) {
+        const refusal = this.#withheld.get(en);
+        if (refusal === null) return;
+        throw new Refusal(refusal);
+      }
       await this.#handlerFor(link, envelope)({
         server: this.#server,
         link,

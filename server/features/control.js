@@ -27,5 +27,6 @@ module.exports = {
     cut: ({ server, data: { id } }) => server.gateway.cut(onlineId(server, id)),
     arrivals: ({ server }) => server.gateway.arrivals(),
     links: ({ server }) => server.gateway.links(),
+    withhold: ({ server, data: { en, answer, message } }) => server.gateway.withhold(en, answer, message),
   },
 };
