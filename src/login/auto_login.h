@@ -11,8 +11,8 @@ public:
     /// Logs in with the stored login kind, unless the open link's login has gone out or is under way. While the link
     /// is down nothing is sent: the reconnection asks again once it is back.
     void logIn();
-    /// The open link, counted as links open from 1; 0 while none is. An answer that was asked for on another link
-    /// sends nothing.
+    /// The open link, counted from 1 as links open; 0 while none is. What was asked for over another link sends
+    /// nothing.
     int openLink() const;
     /// The login reply has come.
     void loggedIn() { waiting.cancel(); }

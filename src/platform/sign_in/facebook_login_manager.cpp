@@ -33,7 +33,7 @@ void onProfile(int link, const Reply& reply) {
     const Json profile = jsonOf(reply);
     if (member(profile, "id").is_null() || member(profile, "name").is_null())
         return Log::warning("The social network sent no profile. {}", reply.error);
-    // The login of a later link has a read of its own.
+    // A later link's login reads the profile again.
     if (link == 0 || link != AutoLogin::Inst->openLink())
         return Log::info("The social network's profile came for a link that has gone");
 
