@@ -346,7 +346,7 @@ async function waits(scope) {
   const server = await Server.start(scope, { speed: 4 });
   const client = server.client();
   await client.waitFor({ screen: 'LoginUI', action: 'guest' });
-  await server.control('unanswered', { names: ['GAME_LOGIN'] });
+  await server.control('withhold', { en: 'GAME_LOGIN', answer: 'none' });
   await client.tap({ screen: 'LoginUI', action: 'guest' });
   await client.back();
   await shoot(client, 'exit-over-sign-in', { screen: 'AlertUI', action: 'leave', enabled: true });

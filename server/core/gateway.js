@@ -28,8 +28,8 @@ class Gateway {
   #arrivals = [];
   /** Socket.IO links, logged in or not: how many are open, and how many have opened since the start. */
   #linkCount = { open: 0, opened: 0 };
-  /** The names of requests that are taken in and never answered, as by a server that hangs. */
-  #unanswered = new Set();
+  /** Requests, by name, that get no answer (null) or this refusal, as a server that is stuck or has moved on. */
+  #withheld = new Map();
 
   constructor(server, http) {
     this.#server = server;
@@ -65,10 +65,13 @@ class Gateway {
     return this.#arrivals;
   }
 
-  /** For tests of what the client offers while it waits: requests of these names go unanswered from now on. */
-  leaveUnanswered(names) {
-    this.#unanswered = new Set(names);
-    return [...this.#unanswered];
+  /** `answer` "none" leaves requests of this name unanswered, "refusal" refuses them with `message`; nothing serves them. */
+  withhold(en, answer, message = 'Not now.') {
+    if (typeof en !== 'string') throw new Refusal('"en" is not valid.');
+    if (answer === undefined) return this.#withheld.delete(en);
+    if (!['none', 'refusal'].includes(answer)) throw new Refusal('"answer" is not valid.');
+    this.#withheld.set(en, answer === 'none' ? null : String(message));
+    return true;
   }
 
   #arrived(en, at) {
@@ -123,7 +126,11 @@ class Gateway {
       const envelope = this.#open(payload);
       en = envelope.en;
       this.#arrived(en, at);
-      if (this.#unanswered.has(en)) return;
+      if (this.#withheld.has(en)) {
+        const refusal = this.#withheld.get(en);
+        if (refusal === null) return;
+        throw new Refusal(refusal);
+      }
       await this.#handlerFor(link, envelope)({
         server: this.#server,
         link,

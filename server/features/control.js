@@ -27,10 +27,6 @@ module.exports = {
     cut: ({ server, data: { id } }) => server.gateway.cut(onlineId(server, id)),
     arrivals: ({ server }) => server.gateway.arrivals(),
     links: ({ server }) => server.gateway.links(),
-    unanswered: ({ server, data: { names = [] } }) => {
-      const valid = Array.isArray(names) && names.every((name) => typeof name === 'string');
-      if (!valid) throw new Refusal('"names" is not valid.');
-      return server.gateway.leaveUnanswered(names);
-    },
+    withhold: ({ server, data: { en, answer, message } }) => server.gateway.withhold(en, answer, message),
   },
 };

@@ -7,6 +7,7 @@
 #include "lobby/alert/alert_ui.h"
 #include "lobby/dashboard_ui.h"
 #include "lobby/settings/setting_ui.h"
+#include "login/auto_login.h"
 #include "login/login_ui.h"
 #include "login/network_pre_loader.h"
 #include "login/pre_loader.h"
@@ -32,6 +33,7 @@ void createGame(const Deployment& deployment) {
     attach<GS>(Node::createEmpty(screens), deployment);
     createPlatformAdapters(screens);
     create<SocketHandler>(screens);
+    create<AutoLogin>(screens);
     create<TimerController>(screens);
 
     // Back to front from here on. What the first frame does not show is built later, or when first used.

@@ -2,7 +2,7 @@
 #include "hub/gs.h"
 #include "lobby/dashboard_ui.h"
 #include "lobby/notices/download_popup.h"
-#include "login/login_ui.h"
+#include "login/auto_login.h"
 #include "login/pre_loader.h"
 #include "net/cipher.h"
 #include "net/socket_handler.h"
@@ -35,7 +35,7 @@ void GS::offerUpdate(bool needed) const {
 
 void GS::setLobbyBackground(const Sprite& picture) const { DashboardUI::Inst->BG.setSprite(picture); }
 
-void GS::relogin() const { LoginUI::LoginUser(); }
+void GS::relogin() const { AutoLogin::Inst->logIn(); }
 
 std::string GS::AESEncrypt(std::string_view plainText) const {
     return encrypt(plainText, {deployment.EncKeyString, deployment.EncIvString});

@@ -4,7 +4,7 @@
 #include "hub/gs.h"
 #include "hub/product.h"
 #include "lobby/alert/alert_ui.h"
-#include "lobby/settings/setting_ui.h"
+#include "login/auto_login.h"
 #include "login/pre_loader.h"
 #include "net/link.h"
 #include "platform/firebase_manager.h"
@@ -41,18 +41,6 @@ void sendLogin(std::string_view kind, Json request) {
     gs.SocketHandler_OnSocketEmit("GAME_LOGIN", std::move(request));
 }
 
-/// A login that the game sent by itself, at start or after a reconnection, ends where a refused button does.
-void onLoginRefused() {
-    GS& gs = *GS::Inst;
-    // The refusal came over a working link, so the reconnection that sent the login is over.
-    if (std::exchange(gs.isReloginCalled, false))
-        gs.isSocketDisconnect = gs.onceTry = false;
-    if (!onLoginScreen()) {
-        SettingUI::Inst->OpenScreen(false);
-        GS::OpenScreenUI("LoginUI");
-    }
-}
-
 } // namespace
 
 void LoginUI::onCreate() {
@@ -64,10 +52,6 @@ void LoginUI::onCreate() {
     listen(Stage::onBackKey, [] {
         if (onLoginScreen())
             AlertUI::Inst->InitExitAlert();
-    });
-    listen(GS::OnErrorReply, [](const std::string& event) {
-        if (event == "GAME_LOGIN")
-            onLoginRefused();
     });
     // A sign-in's wait has no reply to come once its link changes: a login pressed while the link was down has been
     // dropped, and one sent on a link that closes is lost with it. The screen, or the connection-lost overlay, is next.
@@ -139,6 +123,7 @@ void LoginUI::LoginUser() {
 void LoginUI::showLoginUI() {
     Log::info(">>>>>>> showLoginUI");
     PreLoader::Inst->DisablePreloader();
+    AutoLogin::Inst->ended();
 
     GS& gs = *GS::Inst;
     gs.notificationData.reset();

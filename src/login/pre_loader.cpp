@@ -1,6 +1,6 @@
 #include "login/pre_loader.h"
 
-#include "login/login_ui.h"
+#include "login/auto_login.h"
 #include "net/socket_handler.h"
 
 #include <array>
@@ -40,9 +40,7 @@ Sequence PreLoader::startUp() {
     Postponed::buildInTurn();
     co_await delay(Seconds(Chance::between(0.3, 0.5)), Time::Real);
     rotation.cancel();
-    // A link lost meanwhile, such as to a maintenance window, logs in again when it is back: only one of us may.
-    if (SocketHandler::Inst->isSocketConnected() && !SocketHandler::Inst->hasLostALink())
-        LoginUI::LoginUser();
+    AutoLogin::Inst->logIn();
 }
 
 void PreLoader::TitleUpdate() {

@@ -233,9 +233,8 @@ void SocketHandler::TestError() const {
     markLinkLost();
 }
 
-void SocketHandler::TestClose() {
+void SocketHandler::TestClose() const {
     debugLog("[SocketIO] TestClose");
-    lostALink = true;
     markLinkLost();
 }
 

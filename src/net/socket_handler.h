@@ -14,8 +14,6 @@ public:
     bool isSocketConnected() const;
     /// Connected, with neither a reconnection nor a re-login under way.
     bool isLinkUsable() const;
-    /// A link that was open has closed since the start, so that its reconnection logs in again.
-    bool hasLostALink() const { return lostALink; }
     void Connect();
     void SendData(const Json& envelope);
     /// Closes the link, or stops it connecting.
@@ -47,7 +45,7 @@ private:
 
     void TestOpen() const;
     void TestError() const;
-    void TestClose();
+    void TestClose() const;
     void TestResponse(const Json& payload) const;
     void TestPong() { isPongReceived = true; }
     void debugLog(std::string_view marker) const;
@@ -56,7 +54,6 @@ private:
     bool isDebugLog = false;
     bool isPongReceived = false;
     bool linkAwaitsMaintenance = false;
-    bool lostALink = false;
     Task reconnection;
 };
 

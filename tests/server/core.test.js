@@ -120,19 +120,21 @@ test('links are counted whether or not they log in', async (t) => {
   assert.equal((await server.control('links')).opened, 2);
 });
 
-test('requests can be left unanswered, as by a server that hangs, until a test answers them again', async (t) => {
+test('requests of a name can be left unanswered or refused, and then served again', async (t) => {
   const server = await Server.start(t);
-  assert.deepEqual(await server.control('unanswered', { names: ['GAME_LOGIN'] }), ['GAME_LOGIN']);
-  await assert.rejects(server.control('unanswered', { names: 'GAME_LOGIN' }), /not valid/);
   const peer = await Peer.connect(t, server);
-  peer.send('GAME_LOGIN', { ult: 'guest', DeviceId: 'device' });
-  // Taken in order, so the login has been left by the time the next request is answered.
-  assert.match((await peer.request('dance')).message, /log in/);
-  assert.equal(peer.holds('GAME_LOGIN'), false);
-  assert.ok((await server.control('arrivals')).some(({ en }) => en === 'GAME_LOGIN'));
+  await assert.rejects(server.control('withhold', { en: 'GAME_LOGIN', answer: 'later' }), /"answer" is not valid/);
 
-  assert.deepEqual(await server.control('unanswered'), []);
-  assert.equal((await peer.logIn({ ult: 'guest', DeviceId: 'device' })).ult, 'guest');
+  await server.control('withhold', { en: 'GAME_LOGIN', answer: 'refusal', message: 'The table has ended.' });
+  const refused = await peer.request('GAME_LOGIN', { ult: 'guest', DeviceId: 'device' });
+  assert.deepEqual([refused.status, refused.message], ['error', 'The table has ended.']);
+
+  await server.control('withhold', { en: 'GAME_LOGIN', answer: 'none' });
+  peer.send('GAME_LOGIN', { ult: 'guest', DeviceId: 'device' });
+  await eventually(async () => (await server.control('arrivals')).length === 2);
+  await server.control('withhold', { en: 'GAME_LOGIN' });
+  assert.equal((await peer.request('dance')).status, 'error', 'the unanswered login did not log in');
+  assert.ok((await peer.logIn({ ult: 'guest', DeviceId: 'device' }))._id);
 });
 
 test('a window can be announced as a server would that tells it oddly, in the configuration only', async (t) => {

@@ -11,7 +11,7 @@ void RecordingLink::connect() {
     if (connecting())
         return;
     ++connects;
-    attempt_ = after(0s, [this] {
+    attempt_ = after(handshake, [this] {
         open = serverUp;
         open ? opened() : failed();
     });

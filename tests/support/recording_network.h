@@ -6,7 +6,7 @@
 namespace zorvat {
 
 /// A link that keeps what is emitted, and opens and drops when the test says so. A `connect` succeeds or fails
-/// on the next frame, unless a `close` stops it first.
+/// on the next frame, or after `handshake`, unless a `close` stops it first.
 class RecordingLink : public Link {
 public:
     struct Emitted {
@@ -25,6 +25,8 @@ public:
 
     /// Whether a `connect` succeeds, on the next frame.
     bool serverUp = true;
+    /// How long an attempt takes; none is a frame.
+    Seconds handshake = 0s;
     bool open = false;
     int connects = 0;
     std::string address;

@@ -5,9 +5,12 @@
 #include "lobby/alert/alert_ui.h"
 #include "lobby/dashboard_ui.h"
 #include "lobby/settings/setting_ui.h"
+#include "login/auto_login.h"
 #include "login/login_ui.h"
 #include "login/network_pre_loader.h"
+#include "login/pre_loader.h"
 #include "net/link.h"
+#include "net/socket_handler.h"
 #include "platform/ads/in_app_manager.h"
 #include "platform/store/in_app_update_manager.h"
 #include "rewards/bonus/daily_bonus_ui.h"
@@ -113,6 +116,47 @@ void reportLogin(const std::string& playerId) {
                                      {"game-deviceType", device.type()}});
 }
 
+// The rejoin that a login reply asks for, until its table or the lobby comes.
+Task rejoinWait;
+Task rejoinRefusal;
+
+void endRejoin() {
+    rejoinWait.cancel();
+    rejoinRefusal.cancel();
+}
+
+/// In place of a table that is gone, as a restart of the server ends it: nothing of it may stay over the lobby,
+/// but an alert that says why stays. A rejoin still pending ends.
+void openLobby(bool keepAlert = false) {
+    endRejoin();
+    GS::Inst->isRejoin = false;
+    if (GS::Inst->currentState == UIState::Play)
+        forgetTable(keepAlert);
+    DashboardUI::checkNotificationData();
+    LoginUI::Inst->LoadSuccessDashboard();
+}
+
+/// A refused "RJT", or none in the busy overlay's time over a link that stayed usable, opens the lobby. Over a
+/// link that has gone, the re-login's reply decides.
+void awaitRejoin(GS& gs, const std::string& tbid) {
+    endRejoin();
+    gs.isRejoin = true;
+    gs.request("RJT", {{"_id", gs._myDetail._id}, {"tbid", tbid}});
+    rejoinWait = gs.after(PreLoader::requestTimeout, [] {
+        if (GS::Inst->isRejoin && SocketHandler::Inst->isLinkUsable())
+            openLobby();
+    });
+    rejoinRefusal = gs.listen(GS::OnErrorReply, [](const std::string& event) {
+        if (event == "RJT")
+            openLobby(/*keepAlert=*/true);
+    });
+}
+
+void onRejoined(const Message&) {
+    endRejoin();
+    LoginUI::Inst->LoadSuccessDashboard();
+}
+
 void onLogin(const Message& message) {
     GS& gs = *GS::Inst;
     const Json& data = message.data;
@@ -134,15 +178,12 @@ void onLogin(const Message& message) {
     TimerController::Inst->InitTimer(checkLONGParseAndGetValue(data, "remainingTimeSec"));
     DashboardUI::Inst->DashboardDataUI();
 
+    AutoLogin::Inst->loggedIn();
     if (const std::string tbid = checkSTRINGParseAndGetValue(data, "tbid"); !tbid.empty()) {
-        gs.isRejoin = true;
-        gs.request("RJT", {{"_id", gs._myDetail._id}, {"tbid", tbid}});
+        awaitRejoin(gs, tbid);
     } else {
-        // The table is gone, as a restart of the server ends it: nothing of it may stay over the lobby.
-        if (gs.currentState == UIState::Play)
-            forgetTable();
-        DashboardUI::checkNotificationData();
-        LoginUI::Inst->LoadSuccessDashboard();
+        // Also ends a rejoin that an earlier reply asked for: its table has gone.
+        openLobby();
     }
     if (gs.isDailyBonus) {
         DailyBonusUI::open();
@@ -177,7 +218,7 @@ void onReviewed(const Message&) {
 }
 
 constexpr Route routes[] = {
-    {"GAME_LOGIN", onLogin},        {"RJT", [](const Message&) { LoginUI::Inst->LoadSuccessDashboard(); }},
+    {"GAME_LOGIN", onLogin},        {"RJT", onRejoined},
     {"multiLogin", onLoggedOut},    {"userLogout", onLoggedOut},
     {"MMOF", onMaintenanceChanged}, {"userReview", onReviewed},
 };

@@ -22,8 +22,9 @@ struct Route {
 
 using Routes = std::span<const Route>;
 
-/// Puts away a table that the player has left, or that has gone while the link was down, with its alert.
-void forgetTable();
+/// Puts away a table that the player has left, or that has gone while the link was down, with its alert unless
+/// that says why.
+void forgetTable(bool keepAlert = false);
 
 // The families of events, one file each.
 Routes accountRoutes();

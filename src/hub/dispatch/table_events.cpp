@@ -272,10 +272,11 @@ constexpr Route routes[] = {
 
 } // namespace
 
-void forgetTable() {
+void forgetTable(bool keepAlert) {
     GS::Inst->BgSfx.setMuted(!GS::Inst->isMusic);
     PlayUI::Inst->ClearPlayTable();
-    AlertUI::Inst->CloseAlert();
+    if (!keepAlert)
+        AlertUI::Inst->CloseAlert();
 }
 
 Routes tableRoutes() { return routes; }

@@ -3,6 +3,7 @@
 #include "engine/core/qt_text.h"
 #include "hub/gs.h"
 #include "hub/product.h"
+#include "login/auto_login.h"
 #include "login/login_ui.h"
 #include "login/pre_loader.h"
 #include "platform/main_thread.h"
@@ -28,10 +29,13 @@ void onOpeningLink(const std::string& address) {
         FacebookLoginManager::sendCustomEvent("isDeeped");
 }
 
-void onProfile(const Reply& reply) {
+void onProfile(int link, const Reply& reply) {
     const Json profile = jsonOf(reply);
     if (member(profile, "id").is_null() || member(profile, "name").is_null())
         return Log::warning("The social network sent no profile. {}", reply.error);
+    // A later link's login reads the profile again.
+    if (link == 0 || link != AutoLogin::Inst->openLink())
+        return Log::info("The social network's profile came for a link that has gone");
 
     Settings::set("_un", unquoted(member(profile, "name")));
     Settings::set("_fpp", unquoted(member(member(member(profile, "picture"), "data"), "url")));
@@ -72,21 +76,24 @@ void FacebookLoginManager::onInitialized() {
 
 void FacebookLoginManager::FacebookLoginCall() {
     PreLoader::Inst->EnablePreloader();
+    // The profile answers the login of the link that asked for it.
+    const int link = AutoLogin::Inst->openLink();
     if (network().isLoggedIn())
-        queryProfile();
+        queryProfile(link);
     else
-        network().logIn(perms, onMainThread(*this, [this] { onLoginAnswer(); }));
+        network().logIn(perms, onMainThread(*this, [this, link] { onLoginAnswer(link); }));
 }
 
-void FacebookLoginManager::onLoginAnswer() {
+void FacebookLoginManager::onLoginAnswer(int link) {
     if (network().isLoggedIn())
-        return queryProfile();
+        return queryProfile(link);
     GS::ShowToastMsg("User cancel facebook login.", cancelToastDuration);
     LoginUI::showLoginUI();
 }
 
-void FacebookLoginManager::queryProfile() {
-    network().query("me?fields=id,name,email,picture.width(600).width(600)", onMainThread(*this, onProfile));
+void FacebookLoginManager::queryProfile(int link) {
+    network().query("me?fields=id,name,email,picture.width(600).width(600)",
+                    onMainThread(*this, [link](const Reply& reply) { onProfile(link, reply); }));
 }
 
 void FacebookLoginManager::FacebookLogOut() {

@@ -25,8 +25,8 @@ private:
     void onCreate() override;
 
     void onInitialized();
-    void onLoginAnswer();
-    void queryProfile();
+    void onLoginAnswer(int link);
+    void queryProfile(int link);
 
     const std::vector<std::string> perms{"public_profile", "email"};
 };

@@ -49,11 +49,6 @@ class Peer {
     return message;
   }
 
-  /** Whether a message of that name has come and not been taken. */
-  holds(en) {
-    return this.#inbox.some((candidate) => candidate.en === en);
-  }
-
   request(en, data) {
     this.send(en, data);
     return this.next(en);
