@@ -146,6 +146,8 @@ public:
     bool isReachable = false;
     /// The way back to a table is pending, and the busy overlay stays up for it.
     bool isRejoin = false;
+    /// The wait for that table, which ends with it or with the lobby.
+    TaskGroup rejoining{this};
 
     // Tables
     TableInfo _tableInfo;

@@ -116,19 +116,10 @@ void reportLogin(const std::string& playerId) {
                                      {"game-deviceType", device.type()}});
 }
 
-// The rejoin that a login reply asks for, until its table or the lobby comes.
-Task rejoinWait;
-Task rejoinRefusal;
-
-void endRejoin() {
-    rejoinWait.cancel();
-    rejoinRefusal.cancel();
-}
-
 /// In place of a table that is gone, as a restart of the server ends it: nothing of it may stay over the lobby,
 /// but an alert that says why stays. A rejoin still pending ends.
 void openLobby(bool keepAlert = false) {
-    endRejoin();
+    GS::Inst->rejoining.cancelAll();
     GS::Inst->isRejoin = false;
     if (GS::Inst->currentState == UIState::Play)
         forgetTable(keepAlert);
@@ -139,21 +130,21 @@ void openLobby(bool keepAlert = false) {
 /// A refused "RJT", or none in the busy overlay's time over a link that stayed usable, opens the lobby. Over a
 /// link that has gone, the re-login's reply decides.
 void awaitRejoin(GS& gs, const std::string& tbid) {
-    endRejoin();
+    gs.rejoining.cancelAll();
     gs.isRejoin = true;
     gs.request("RJT", {{"_id", gs._myDetail._id}, {"tbid", tbid}});
-    rejoinWait = gs.after(PreLoader::requestTimeout, [] {
+    gs.rejoining.after(PreLoader::requestTimeout, [] {
         if (GS::Inst->isRejoin && SocketHandler::Inst->isLinkUsable())
             openLobby();
     });
-    rejoinRefusal = gs.listen(GS::OnErrorReply, [](const std::string& event) {
+    gs.rejoining.listen(GS::OnErrorReply, [](const std::string& event) {
         if (event == "RJT")
             openLobby(/*keepAlert=*/true);
     });
 }
 
 void onRejoined(const Message&) {
-    endRejoin();
+    GS::Inst->rejoining.cancelAll();
     LoginUI::Inst->LoadSuccessDashboard();
 }
 
