@@ -8,13 +8,13 @@ const test = require('node:test');
 const { Server, eventually } = require('./support/server');
 
 /**
- * Real time: a handshake that ends just before the reconnection's look leaves the start's login 0.3 s to fall
- * after it, which a faster clock would squeeze below what a busy machine keeps to.
+ * Real time. A handshake that ends just before the reconnection's look is one that ends less than the start's
+ * shortest wait before its login (0.3 s) before it; a faster clock would narrow that below what a busy machine keeps.
  */
 const SPEED = 1;
 /** In seconds: after each attempt the reconnection waits this long, then looks at the link again. */
 const RECONNECTION_LOOK = 3;
-/** Less than the start's shortest wait before its login, so that the reconnection looks first. */
+/** Before the reconnection's look, by less than the start's wait, so that the reconnection looks first. */
 const JUST_BEFORE = 0.15;
 const LOBBY = { screen: 'DashboardUI', enabled: true };
 
@@ -63,8 +63,8 @@ for (const way of WAYS) {
     if (way.newPlayer) await client.tap({ screen: 'LoginUI', action: 'guest' });
     await client.waitFor(LOBBY);
     const inLobby = lastAt(await server.control('arrivals'));
-    // The game's own logins go out within a look of the reconnection after the link opened: within a heartbeat's
-    // period, which two heartbeats after the lobby span.
+    // A login of the game's own goes out at the latest when the reconnection looks, 3 s after its attempt; the
+    // second heartbeat after the lobby comes 3 s after the first.
     await eventually(async () => since(await server.control('arrivals'), inLobby, 'hb').length >= 2);
 
     const arrivals = await server.control('arrivals');

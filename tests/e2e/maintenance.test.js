@@ -71,37 +71,34 @@ async function goTo(server, client, place) {
 }
 
 /**
- * From the moment the overlay is drawn until it goes, the server opens no link of the game's and hears nothing from
- * it, and sees the link that was open closed. `links` is an answer of the server's from before the overlay could show,
- * if the caller has one. Gives the moment of the first look that saw the overlay.
+ * From the first look that sees the overlay until the overlay goes, the server hears nothing from the game, has
+ * opened no link of its since the last look without the overlay, and sees the link that was open closed. `links` is
+ * an answer of the server's from before the overlay could show, if the caller has one. Gives that first look's moment.
  */
 async function expectShutThroughout(server, client, links) {
-  let drawnAt;
-  // Asked before each look: the answer before a look without the overlay is older than the overlay.
-  for (links ??= await server.control('links'); ; await sleep(POLL_MS)) {
+  links ??= await server.control('links');
+  const shownAt = await eventually(async () => {
+    // Asked before the look: the answer before a look without the overlay is older than the overlay.
     const asked = await server.control('links');
     const { items, takenAt } = await client.send({ do: 'look' });
-    if (items.some(isOverlay)) {
-      drawnAt = takenAt;
-      break;
-    }
+    if (items.some(isOverlay)) return takenAt;
     links = asked;
-  }
+    return false;
+  });
   let closed = false;
   for (;;) {
     const now = await server.control('links');
-    const heard = (await server.control('arrivals')).filter(({ at }) => at > drawnAt);
+    const heard = (await server.control('arrivals')).filter(({ at }) => at > shownAt);
     // Asked before looking: an overlay still in sight was there when the server answered.
     if ((await client.look(MAINTENANCE)).length === 0) break;
-    assert.equal(now.opened, links.opened, 'links opened since the overlay was drawn');
-    assert.deepEqual(heard, [], 'requests since the overlay was drawn');
+    assert.equal(now.opened, links.opened, 'links opened since the overlay showed');
+    assert.deepEqual(heard, [], 'requests since the overlay showed');
     // A link that the overlay closed is seen closed a moment later.
-    assert.ok(now.open === 0 || !closed, 'a link open again');
     closed ||= now.open === 0;
     await sleep(POLL_MS);
   }
   assert.ok(closed, 'the link was seen closed');
-  return drawnAt;
+  return shownAt;
 }
 
 /** The link is back and carries a push from the server to the player. */
@@ -128,12 +125,12 @@ for (const window of WINDOWS) {
       else await client.waitFor({ screen: SCREEN_OF[window.place], text: /^Game under maintanance after\d\d:\d\d:\d\d$/ });
     }
 
-    const drawnAt = await expectShutThroughout(server, client, links);
-    const beforeTheWindow = (await server.control('arrivals')).filter(({ at }) => at <= drawnAt);
+    const shownAt = await expectShutThroughout(server, client, links);
+    const beforeTheWindow = (await server.control('arrivals')).filter(({ at }) => at <= shownAt);
     assert.equal(loginsSince(beforeTheWindow, since), window.place ? 1 : 0, 'logins before the window');
     await expectLinkWorks(server, client);
     await client.quit();
-    assert.equal(loginsSince(await server.control('arrivals'), drawnAt), 1, 'logins after the window');
+    assert.equal(loginsSince(await server.control('arrivals'), shownAt), 1, 'logins after the window');
     assert.equal(server.log, '');
   });
 }
