@@ -124,8 +124,8 @@ TEST_F(ConnectionTest, AWindowWithoutAStartOpensAtOnce) {
     std::vector<std::string> notices;
     Owner listener;
     listener.listen(MaintenanceUI::onNotice, [&](std::string_view text) { notices.emplace_back(text); });
-    // The server tells a window over the link only; the overlay has closed it, so one in the configuration is
-    // over when its end has passed.
+    // A server tells of a window over an open link only. The overlay closes the link, so the game hears of no
+    // early end while it shows: a window from the configuration lasts until its end.
     const auto tell = [this](const Json& window) {
         ASSERT_TRUE(link->open) << "a server reaches no game without a link";
         receive("MMOF", window);
