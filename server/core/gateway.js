@@ -30,6 +30,10 @@ class Gateway {
   #linkCount = { open: 0, opened: 0 };
   /** Requests, by name, that get no answer (null) or this refusal, as a server that is stuck or has moved on. */
   #withheld = new Map();
+  /** How many of the next attempts fail, and how: `refuse` or `drop`. */
+  #failing = { count: 0, how: 'refuse' };
+  /** Seconds of the server's clock that each handshake and each login's reply are held, as over a slow network. */
+  #lag = { handshake: 0, login: 0 };
 
   constructor(server, http) {
     this.#server = server;
@@ -38,8 +42,9 @@ class Gateway {
       serveClient: false,
       transports: ['websocket'],
       // Only a web page names an origin.
-      allowRequest: (request, answer) => answer(null, !request.headers.origin),
+      allowRequest: (request, answer) => answer(null, !request.headers.origin && !this.#fails('refuse')),
     });
+    this.#io.use((link, next) => (this.#lag.handshake > 0 ? this.#server.clock.after(this.#lag.handshake, next) : next()));
     this.#io.on('connection', (link) => {
       this.#linkCount.open += 1;
       this.#linkCount.opened += 1;
@@ -52,12 +57,30 @@ class Gateway {
         this.#linkCount.open -= 1;
         this.#logOut(link);
       });
+      // As a failing network would, once the game has been told that the link is open.
+      if (this.#fails('drop')) link.conn.close();
     });
   }
 
   /** For tests of what the client keeps open, such as nothing during maintenance. */
   links() {
     return { ...this.#linkCount };
+  }
+
+  /** The next `count` attempts are refused at their upgrade, or dropped as soon as their handshake is done. */
+  failLinks(count, how) {
+    this.#failing = { count, how };
+  }
+
+  /** Holds each later handshake, and each later login's reply, for that many seconds. */
+  slowLinks(lag) {
+    this.#lag = lag;
+  }
+
+  #fails(how) {
+    if (this.#failing.count === 0 || this.#failing.how !== how) return false;
+    this.#failing.count -= 1;
+    return true;
   }
 
   /** For benchmarks, which hold the moments against those of the client, and for tests of the heartbeat. */
@@ -130,6 +153,10 @@ class Gateway {
         const refusal = this.#withheld.get(en);
         if (refusal === null) return;
         throw new Refusal(refusal);
+      }
+      if (en === 'GAME_LOGIN' && this.#lag.login > 0) {
+        await new Promise((resolve) => this.#server.clock.after(this.#lag.login, resolve));
+        if (link.disconnected) return;
       }
       await this.#handlerFor(link, envelope)({
         server: this.#server,

@@ -1,6 +1,10 @@
 'use strict';
 
 const { Refusal } = require('../core/errors');
+const { integerOf } = require('../core/input');
+
+const LINK_FAULTS = ['refuse', 'drop'];
+const MAX_LAG = 60;
 
 function runControl({ server, headers, data: { control, ...data } }) {
   // A browser names the origin of every POST, so no web page gets to steer the server.
@@ -8,6 +12,21 @@ function runControl({ server, headers, data: { control, ...data } }) {
   const handler = server.features.table('controls').get(control);
   if (!handler) throw new Refusal(`Unknown control "${control}".`, 404);
   return handler({ server, data });
+}
+
+function failLinks({ server, data }) {
+  const how = data.how ?? 'refuse';
+  if (!LINK_FAULTS.includes(how)) throw new Refusal('"how" is not valid.');
+  server.gateway.failLinks(integerOf(data, 'count'), how);
+}
+
+function slowLinks({ server, data }) {
+  const seconds = (key) => {
+    const value = data[key] ?? 0;
+    if (typeof value !== 'number' || !(value >= 0 && value <= MAX_LAG)) throw new Refusal(`"${key}" is not valid.`);
+    return value;
+  };
+  server.gateway.slowLinks({ handshake: seconds('handshake'), login: seconds('login') });
 }
 
 function onlineId(server, id) {
@@ -28,5 +47,7 @@ module.exports = {
     arrivals: ({ server }) => server.gateway.arrivals(),
     links: ({ server }) => server.gateway.links(),
     withhold: ({ server, data: { en, answer, message } }) => server.gateway.withhold(en, answer, message),
+    failLinks,
+    slowLinks,
   },
 };

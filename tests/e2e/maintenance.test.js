@@ -8,6 +8,7 @@ const { eventually } = require('./support/server');
 const { startTableServer, waitForPhase } = require('./support/table');
 
 const MAINTENANCE = { screen: 'MaintenanceUI', name: 'timeTxt' };
+const isOverlay = (item) => item.screen === MAINTENANCE.screen && item.name === MAINTENANCE.name;
 const CONNECTION_LOST = { screen: 'NetworkPreLoader' };
 const POLL_MS = 40;
 /**
@@ -69,20 +70,35 @@ async function goTo(server, client, place) {
   await client.waitFor({ screen: 'PlayUI', cell: 'CardCell' });
 }
 
-/** From the moment the overlay shows until it goes, the server holds no link of the game's and hears nothing from it. */
-async function expectShutThroughout(server, client) {
-  await client.waitFor(MAINTENANCE);
-  // A link that the overlay closed is seen closed a moment later.
-  await eventually(async () => (await server.control('links')).open === 0);
-  const shut = [await server.control('links'), await server.control('arrivals')];
+/**
+ * From the first look that sees the overlay until the overlay goes, the server hears nothing from the game, has
+ * opened no link of its since the last look without the overlay, and sees the link that was open closed. `links` is
+ * an answer of the server's from before the overlay could show, if the caller has one. Gives that first look's moment.
+ */
+async function expectShutThroughout(server, client, links) {
+  links ??= await server.control('links');
+  const shownAt = await eventually(async () => {
+    // Asked before the look: the answer before a look without the overlay is older than the overlay.
+    const asked = await server.control('links');
+    const { items, takenAt } = await client.send({ do: 'look' });
+    if (items.some(isOverlay)) return takenAt;
+    links = asked;
+    return false;
+  });
+  let closed = false;
   for (;;) {
-    const now = [await server.control('links'), await server.control('arrivals')];
+    const now = await server.control('links');
+    const heard = (await server.control('arrivals')).filter(({ at }) => at > shownAt);
     // Asked before looking: an overlay still in sight was there when the server answered.
     if ((await client.look(MAINTENANCE)).length === 0) break;
-    assert.deepEqual(now, shut);
+    assert.equal(now.opened, links.opened, 'links opened since the overlay showed');
+    assert.deepEqual(heard, [], 'requests since the overlay showed');
+    // A link that the overlay closed is seen closed a moment later.
+    closed ||= now.open === 0;
     await sleep(POLL_MS);
   }
-  return shut[1];
+  assert.ok(closed, 'the link was seen closed');
+  return shownAt;
 }
 
 /** The link is back and carries a push from the server to the player. */
@@ -101,17 +117,20 @@ for (const window of WINDOWS) {
 
     if (window.before) await server.control('maintenance', window.before);
     const client = startAgain(server, first);
+    let links;
     if (window.place) {
       await goTo(server, client, window.place);
+      links = await server.control('links');
       if (window.during) await server.control('maintenance', window.during);
       else await client.waitFor({ screen: SCREEN_OF[window.place], text: /^Game under maintanance after\d\d:\d\d:\d\d$/ });
     }
 
-    const beforeTheEnd = await expectShutThroughout(server, client);
-    assert.equal(loginsSince(beforeTheEnd, since), window.place ? 1 : 0, 'logins before the window');
+    const shownAt = await expectShutThroughout(server, client, links);
+    const beforeTheWindow = (await server.control('arrivals')).filter(({ at }) => at <= shownAt);
+    assert.equal(loginsSince(beforeTheWindow, since), window.place ? 1 : 0, 'logins before the window');
     await expectLinkWorks(server, client);
     await client.quit();
-    assert.equal(loginsSince(await server.control('arrivals'), lastAt(beforeTheEnd)), 1, 'logins after the window');
+    assert.equal(loginsSince(await server.control('arrivals'), shownAt), 1, 'logins after the window');
     assert.equal(server.log, '');
   });
 }

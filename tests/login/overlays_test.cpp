@@ -124,16 +124,34 @@ TEST_F(ConnectionTest, AWindowWithoutAStartOpensAtOnce) {
     std::vector<std::string> notices;
     Owner listener;
     listener.listen(MaintenanceUI::onNotice, [&](std::string_view text) { notices.emplace_back(text); });
-    config.update("{'MMSFLAG': true, 'MMED': '2030-06-15T13:00:00Z'}"_j);
+    // A server tells of a window over an open link only. The overlay closes the link, so the game hears of no
+    // early end while it shows: a window from the configuration lasts until its end.
+    const auto tell = [this](const Json& window) {
+        ASSERT_TRUE(link->open) << "a server reaches no game without a link";
+        receive("MMOF", window);
+    };
+    config.update("{'MMSFLAG': true, 'MMED': '2030-06-15T12:00:03Z'}"_j);
     connect();
     EXPECT_TRUE(MaintenanceUI::Inst);
     EXPECT_FALSE(link->open || link->connecting());
-
-    receive("MMOF", "{'MMSFLAG': false}"_j);
+    step(3.9s);
+    ASSERT_TRUE(MaintenanceUI::Inst);
+    EXPECT_FALSE(link->open || link->connecting());
+    step(0.6s);
     ASSERT_FALSE(MaintenanceUI::Inst);
     stepFrame();
-    EXPECT_TRUE(link->open) << "a window called off lets the link open at once";
-    receive("MMOF", "{'MMSFLAG': true}"_j);
+    EXPECT_TRUE(link->open) << "the end of a window that held the first link back lets it open at once";
+
+    tell("{'MMSFLAG': true, 'MMSD': '2030-06-15T14:00:00Z', 'MMED': '2030-06-15T15:00:00Z'}"_j);
+    EXPECT_THAT(notices, testing::Contains(testing::StartsWith("Game under maintanance after")));
+    tell("{'MMSFLAG': false}"_j);
+    EXPECT_EQ(notices.back(), "");
+    step(1s);
+    EXPECT_FALSE(MaintenanceUI::Inst) << "a window called off before its start";
+    EXPECT_TRUE(link->open);
+
+    notices.clear();
+    tell("{'MMSFLAG': true}"_j);
     EXPECT_TRUE(MaintenanceUI::Inst);
     EXPECT_FALSE(link->open);
     EXPECT_THAT(notices, testing::Each(testing::IsEmpty())) << "no countdown to a start that has passed";
@@ -142,6 +160,8 @@ TEST_F(ConnectionTest, AWindowWithoutAStartOpensAtOnce) {
     EXPECT_TRUE(MaintenanceUI::Inst);
     step(0.2s);
     EXPECT_FALSE(MaintenanceUI::Inst) << "an end that is missing has passed too";
+    step(1.1s);
+    EXPECT_TRUE(link->open) << "the link that the window closed comes back through the reconnection";
 }
 
 TEST_F(ConnectionTest, IndicatorCanBeHiddenForFiveSeconds) {

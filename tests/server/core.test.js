@@ -1,6 +1,7 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const { once } = require('node:events');
 const fs = require('node:fs');
 const path = require('node:path');
 const test = require('node:test');
@@ -135,6 +136,36 @@ test('requests of a name can be left unanswered or refused, and then served agai
   await server.control('withhold', { en: 'GAME_LOGIN' });
   assert.equal((await peer.request('dance')).status, 'error', 'the unanswered login did not log in');
   assert.ok((await peer.logIn({ ult: 'guest', DeviceId: 'device' }))._id);
+});
+
+test('the next links can be refused, dropped before a request, or held as over a slow network', async (t) => {
+  const server = await Server.start(t);
+  const outcomeOf = async () => {
+    const { socket } = new Peer(server);
+    t.after(() => socket.close());
+    const first = await Promise.race(['connect', 'connect_error'].map((name) => once(socket, name).then(() => name)));
+    if (first === 'connect_error') return 'refused';
+    await eventually(() => !socket.connected);
+    return 'dropped';
+  };
+  await assert.rejects(server.control('failLinks', { count: 1, how: 'cut' }), /"how" is not valid/);
+  await assert.rejects(server.control('failLinks', { count: -1 }), /"count" is not valid/);
+  await assert.rejects(server.control('slowLinks', { login: -1 }), /"login" is not valid/);
+
+  await server.control('failLinks', { count: 2 });
+  assert.deepEqual([await outcomeOf(), await outcomeOf()], ['refused', 'refused']);
+  assert.deepEqual(await server.control('links'), { open: 0, opened: 0 });
+  await server.control('failLinks', { count: 1, how: 'drop' });
+  assert.equal(await outcomeOf(), 'dropped');
+  await eventually(async () => (await server.control('links')).open === 0);
+
+  await server.control('slowLinks', { handshake: 0.5, login: 0.5 });
+  const before = Number(process.hrtime.bigint()) / 1e6;
+  const peer = await Peer.guest(t, server);
+  assert.ok(Number(process.hrtime.bigint()) / 1e6 - before > 950, 'the handshake and the reply are held');
+  assert.ok(peer.player._id);
+  assert.deepEqual(await server.control('links'), { open: 1, opened: 2 });
+  assert.deepEqual((await server.control('arrivals')).map(({ en }) => en), ['GAME_LOGIN']);
 });
 
 test('a window can be announced as a server would that tells it oddly, in the configuration only', async (t) => {

@@ -13,7 +13,7 @@ namespace {
 /// The game with a driver on standard input.
 class DrivenApp : public App {
     void addOptions(QCommandLineParser& parser) const override {
-        parser.addOptions({{"speed", "Game seconds per real second.", "N", "1"},
+        parser.addOptions({{"speed", "Runs the game's clocks, real time included, N times as fast.", "N", "1"},
                            {"seed", "The seed of every random draw.", "N"},
                            {"size", "The size of the window.", "WxH", "1280x720"}});
     }
