@@ -5,7 +5,7 @@
 const assert = require('node:assert/strict');
 const test = require('node:test');
 
-const { Server, eventually } = require('./support/server');
+const { Server, eventually, lastAt } = require('./support/server');
 
 /**
  * Real time. A handshake that ends just before the reconnection's look is one that ends less than the start's
@@ -39,21 +39,12 @@ const WAYS = [
   { name: 'refused once, for a player who has never logged in', fail: { count: 1 }, newPlayer: true },
 ];
 
-const lastAt = (arrivals) => arrivals.at(-1)?.at ?? 0;
 const since = (arrivals, moment, en) => arrivals.filter((arrival) => arrival.en === en && arrival.at > moment);
-
-/** A player who has logged in once, and whose game is not running; the next start logs in by itself. */
-async function returningPlayer(server) {
-  const first = await server.guest();
-  await first.quit();
-  await eventually(async () => (await server.control('links')).open === 0);
-  return first;
-}
 
 for (const way of WAYS) {
   test(`first links ${way.name}: one login reaches the server, and the player reaches the lobby`, async (t) => {
     const server = await Server.start(t, { speed: SPEED });
-    const dataDir = way.newPlayer ? undefined : (await returningPlayer(server)).dataDir;
+    const dataDir = way.newPlayer ? undefined : (await server.returningPlayer()).dataDir;
     const start = lastAt(await server.control('arrivals'));
     const { opened } = await server.control('links');
     await server.control('failLinks', way.fail);

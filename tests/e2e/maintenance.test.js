@@ -4,7 +4,7 @@ const assert = require('node:assert/strict');
 const test = require('node:test');
 const { setTimeout: sleep } = require('node:timers/promises');
 
-const { eventually } = require('./support/server');
+const { eventually, lastAt } = require('./support/server');
 const { startTableServer, waitForPhase } = require('./support/table');
 
 const MAINTENANCE = { screen: 'MaintenanceUI', name: 'timeTxt' };
@@ -47,16 +47,7 @@ const WINDOWS = [
   { name: '"MMOF" with "MMSFLAG" during a game', during: { startsIn: -600, lasts: 600 + LASTS }, place: 'table' },
 ];
 
-const lastAt = (arrivals) => arrivals.at(-1)?.at ?? 0;
 const loginsSince = (arrivals, since) => arrivals.filter(({ en, at }) => en === 'GAME_LOGIN' && at > since).length;
-
-/** A player who has logged in once, and whose game is not running; the next start logs in by itself. */
-async function returningPlayer(server) {
-  const first = await server.guest();
-  await first.quit();
-  await eventually(async () => (await server.control('links')).open === 0);
-  return first;
-}
 
 function startAgain(server, first) {
   return Object.assign(server.client({ dataDir: first.dataDir }), { player: first.player });
@@ -112,7 +103,7 @@ async function expectLinkWorks(server, client) {
 for (const window of WINDOWS) {
   test(`${window.name} holds the link shut, and the game logs in once after it`, async (t) => {
     const server = await startTableServer(t);
-    const first = await returningPlayer(server);
+    const first = await server.returningPlayer();
     const since = lastAt(await server.control('arrivals'));
 
     if (window.before) await server.control('maintenance', window.before);
@@ -137,7 +128,7 @@ for (const window of WINDOWS) {
 
 test('"MMOF" without "MMSFLAG" calls a window off before it starts, and leaves the link as it was', async (t) => {
   const server = await startTableServer(t);
-  const first = await returningPlayer(server);
+  const first = await server.returningPlayer();
   const since = lastAt(await server.control('arrivals'));
   const client = startAgain(server, first);
   await goTo(server, client, 'lobby');

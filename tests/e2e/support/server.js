@@ -24,6 +24,9 @@ async function eventually(ask) {
   throw new Error(`Waited in vain for ${ask}`);
 }
 
+/** When the latest of the server's `arrivals` came in; 0 before any. */
+const lastAt = (arrivals) => arrivals.at(-1)?.at ?? 0;
+
 /** A running local game server with a store of its own. */
 class Server {
   /** Empty unless the server met a fault of its own. */
@@ -117,10 +120,18 @@ class Server {
     return client;
   }
 
+  /** A player who has logged in once, and whose game is not running: the next start in its `dataDir` logs in by itself. */
+  async returningPlayer() {
+    const first = await this.guest();
+    await first.quit();
+    await eventually(async () => (await this.control('links')).open === 0);
+    return first;
+  }
+
   /** Gives the account of a player who is logged in, once there is one that is wanted. */
   waitOnline(isWanted = () => true) {
     return eventually(async () => (await this.control('online')).find(isWanted));
   }
 }
 
-module.exports = { Server, eventually };
+module.exports = { Server, eventually, lastAt };
